@@ -124,4 +124,15 @@ public:
     bool bc(int area) const;                  // top edge falls steadily, at most one rise, at the end
 
     // Digit tests and the classifier are declared below and defined in files of their own.
+
+    // Slot classifier: the digit (0..9) that slot `area` shows, or CO5 when the
+    // gate refuses it or no digit test accepts it; renews the lists (md) on
+    // every path. numOfVectors is the slot's stroke count.
+    int ma(int numOfVectors, int area);
+
+    // Digit tests (see DigitTest): true when slot `area` shows the test's
+    // digit. skipFalsePositive skips the test's rejection rules.
+    bool rj(int numOfVectors, int area, bool skipFalsePositive);  // the test for 0
+    bool rd(int numOfVectors, int area, bool skipFalsePositive);  // the test for 6
+    bool rb(int numOfVectors, int area, bool skipFalsePositive);  // the test for 8
 };
