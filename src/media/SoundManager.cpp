@@ -1,3 +1,5 @@
+// Built once the platform's sound classes are present.
+#if __has_include("platform/SoundChannel.h")
 #include "media/SoundManager.h"
 
 #include "media/AssetFactory.h"
@@ -231,3 +233,5 @@ void SoundManager::onSuccessSoundComplete(Event& event)
     mSoundChannel->removeEventListener(Event::SOUND_COMPLETE, this, &SoundManager::onSuccessSoundComplete);
     notifyEngine();
 }
+
+#endif
