@@ -118,7 +118,9 @@ void SoundManager::startSpoken(int sndIndex)
         // No such spoken sound (none made, or an index out of range): a silent
         // stand-in still ends, so the game waiting for the end goes on.
         Logger::warning("sound player: no spoken sound " + std::to_string(sndIndex) + "; playing silence");
-        sound = std::make_shared<Sound>(std::vector<std::uint8_t>{});
+        if (!mSilence)
+            mSilence = std::make_shared<Sound>(std::vector<std::uint8_t>{});
+        sound = mSilence;
     }
     mSoundChannel = sound->play();
     mSoundChannel->addEventListener(Event::SOUND_COMPLETE, this, &SoundManager::onSoundComplete);

@@ -96,6 +96,7 @@ private:
         mEndTimeWarp, mPong, mStar, mSuccess;
     std::vector<std::shared_ptr<Sound>> mSoundArray; // the 19 spoken sounds by index; empty when none are made
     std::shared_ptr<SoundChannel> mSoundChannel;     // channel of the last spoken sound or success sound
+    std::shared_ptr<Sound> mSilence;                 // stands in for a spoken sound that does not exist
 
     IDragAndDropEngine* mDragAndDropEngine = nullptr;
     std::function<double()> mRandom;
