@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// Replaces a file's contents so that a crash at any moment leaves either the
+// old or the new contents, never a mixture: the bytes go to a temporary file
+// in the same directory, are flushed and synced, and the temporary file is
+// then renamed over the old one.
+class AtomicFile {
+public:
+    // False, logged, when any step fails; the old file is then untouched and
+    // the temporary file removed.
+    static bool write(const std::filesystem::path& path, const std::string& contents);
+
+    // Creates a new file and never replaces an existing one: false when the
+    // name is taken or the write fails (a partly written file is removed).
+    static bool writeNew(const std::filesystem::path& path, const std::string& contents);
+
+    // Moves a file to a name that is free (name, name-1, name-2, ...), never
+    // over an existing file. Returns the name used, or an empty path on failure.
+    static std::filesystem::path moveAside(const std::filesystem::path& from, const std::filesystem::path& to);
+
+    // The rename step, replaceable so that tests can simulate a crash between
+    // writing and renaming. Returns 0 on success, like rename(2).
+    using RenameFunction = std::function<int(const char* from, const char* to)>;
+    static void setRenameFunctionForTesting(RenameFunction rename);
+};

@@ -1,0 +1,117 @@
+#include "platform/AudioOutput.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <string>
+#include <vector>
+
+#include "platform/Logger.h"
+
+namespace {
+
+bool gOpen = false;
+// The token of the play each mixer channel was last given.
+std::vector<std::uint64_t> gChannelTokens;
+std::uint64_t gNextToken = 1;
+
+constexpr int kInitialChannels = 16;
+constexpr int kMaxChannels = 256;
+
+} // namespace
+
+bool AudioOutput::open()
+{
+    if (gOpen)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Logger::warning(std::string("no audio: ") + SDL_GetError() + "; sounds play silently");
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Logger::warning(std::string("no audio device: ") + Mix_GetError() + "; sounds play silently");
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    gChannelTokens.assign(Mix_AllocateChannels(kInitialChannels), 0);
+    gOpen = true;
+    return true;
+}
+
+void AudioOutput::close()
+{
+    if (!gOpen)
+        return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    gChannelTokens.clear();
+    gOpen = false;
+}
+
+bool AudioOutput::isOpen() { return gOpen; }
+
+Mix_Chunk* AudioOutput::decode(const std::uint8_t* bytes, std::size_t size)
+{
+    if (!gOpen || !bytes || size == 0)
+        return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes, int(size)), 1);
+    if (!chunk)
+        Logger::warning(std::string("sound data not decoded: ") + Mix_GetError() + "; it plays silently");
+    return chunk;
+}
+
+void AudioOutput::release(Mix_Chunk* chunk)
+{
+    if (!chunk)
+        return;
+    if (gOpen) {
+        // A chunk must not be freed while a channel still plays it.
+        for (int channel = 0; channel < int(gChannelTokens.size()); ++channel)
+            if (Mix_GetChunk(channel) == chunk && Mix_Playing(channel))
+                Mix_HaltChannel(channel);
+    }
+    Mix_FreeChunk(chunk);
+}
+
+double AudioOutput::lengthMs(const Mix_Chunk* chunk)
+{
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!chunk || !Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0)
+        return -1;
+    int bytesPerFrame = (SDL_AUDIO_BITSIZE(format) / 8) * channels;
+    if (bytesPerFrame <= 0)
+        return -1;
+    return 1000.0 * double(chunk->alen) / double(bytesPerFrame) / double(frequency);
+}
+
+std::uint64_t AudioOutput::play(Mix_Chunk* chunk, int loops)
+{
+    if (!gOpen || !chunk)
+        return 0;
+    int channel = Mix_PlayChannel(-1, chunk, loops);
+    if (channel < 0 && int(gChannelTokens.size()) < kMaxChannels) {
+        int count = Mix_AllocateChannels(int(gChannelTokens.size()) * 2);
+        gChannelTokens.resize(std::size_t(count), 0);
+        channel = Mix_PlayChannel(-1, chunk, loops);
+    }
+    if (channel < 0 || channel >= int(gChannelTokens.size())) {
+        Logger::warning(std::string("sound not played: ") + Mix_GetError());
+        return 0;
+    }
+    std::uint64_t token = gNextToken++;
+    gChannelTokens[std::size_t(channel)] = token;
+    return (token << 16) | std::uint64_t(channel);
+}
+
+void AudioOutput::halt(std::uint64_t token)
+{
+    if (!gOpen || token == 0)
+        return;
+    std::size_t channel = std::size_t(token & 0xFFFF);
+    if (channel < gChannelTokens.size() && gChannelTokens[channel] == (token >> 16))
+        Mix_HaltChannel(int(channel));
+}

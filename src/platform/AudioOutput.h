@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct Mix_Chunk;
+
+// The sound device, through SDL2_mixer. Closed by default: tests and the
+// headless runs never open it, and sounds then play silently (their
+// "soundComplete" still comes on time from the run's clock). The window
+// backend opens it; when no device exists the program goes on silently.
+class AudioOutput {
+public:
+    // False, logged, when no audio device can be opened.
+    static bool open();
+    static void close();
+    static bool isOpen();
+
+    // Decodes WAV/Ogg (and what else the mixer knows) into the device's
+    // format; null when closed or the data cannot be decoded (logged).
+    static Mix_Chunk* decode(const std::uint8_t* bytes, std::size_t size);
+    static void release(Mix_Chunk* chunk);
+    static double lengthMs(const Mix_Chunk* chunk);
+
+    // Starts the chunk on a free mixer channel (more channels are made when
+    // all are busy, so any number of sounds overlap). Returns a token for
+    // halt(), or 0 when it could not play.
+    static std::uint64_t play(Mix_Chunk* chunk, int loops);
+    // Stops the play of that token if it is still sounding.
+    static void halt(std::uint64_t token);
+};

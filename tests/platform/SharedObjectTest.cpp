@@ -1,0 +1,235 @@
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "LogCapture.h"
+#include "TempDataDir.h"
+#include "platform/AtomicFile.h"
+#include "platform/SharedObject.h"
+
+namespace {
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& contents)
+{
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+std::vector<std::filesystem::path> filesIn(const std::filesystem::path& directory)
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+        files.push_back(entry.path());
+    return files;
+}
+
+} // namespace
+
+TEST(SharedObject, RoundTripKeepsEveryTypeAndNesting)
+{
+    TempDataDir dir;
+    {
+        auto store = SharedObject::getLocal("appData_076");
+        EXPECT_TRUE(store->data().empty());
+        auto table = StoredValue::newArray();
+        table.asArray()->push_back(StoredValue::arrayOf({0, true, 2, 35}));
+        table.asArray()->push_back(StoredValue::arrayOf({1, false, 0, 32}));
+        store->data()["gameProgress"] = table;
+        store->data()["gameTaskRange"] = 3;
+        store->data()["ratio"] = 0.25;
+        store->data()["name"] = "Fendrix";
+        store->data()["hint"] = false;
+        auto nested = StoredValue::newMap();
+        nested.asMap()->emplace("inner", StoredValue::arrayOf({-7, 1.5}));
+        store->data()["nested"] = nested;
+        ASSERT_TRUE(store->flush());
+    }
+    SharedObject::closeAll();
+    auto again = SharedObject::getLocal("appData_076");
+    const auto& data = again->data();
+    ASSERT_EQ(data.size(), 6u);
+    EXPECT_EQ(data.at("gameProgress").at(1).at(3).asInt(), 32);
+    EXPECT_TRUE(data.at("gameProgress").at(0).at(1).isBool());
+    EXPECT_TRUE(data.at("gameTaskRange").isInt());
+    EXPECT_EQ(data.at("gameTaskRange").asInt(), 3);
+    EXPECT_DOUBLE_EQ(data.at("ratio").asNumber(), 0.25);
+    EXPECT_EQ(data.at("name").asString(), "Fendrix");
+    EXPECT_FALSE(data.at("hint").asBool());
+    EXPECT_TRUE(data.at("hint").isBool());
+    EXPECT_EQ(data.at("nested").at("inner").at(0).asInt(), -7);
+    EXPECT_DOUBLE_EQ(data.at("nested").at("inner").at(1).asNumber(), 1.5);
+}
+
+TEST(SharedObject, SameNameGivesSameObjectAndTablesAliasTheStore)
+{
+    TempDataDir dir;
+    auto store = SharedObject::getLocal("appData_076");
+    store->data()["gameProgress"] = StoredValue::arrayOf({0, 0});
+    // A table taken out of the store and changed in memory is the store's own:
+    // the next flush writes the change without storing it again.
+    auto table = store->data()["gameProgress"].asArray();
+    (*table)[1] = 3;
+    EXPECT_EQ(SharedObject::getLocal("appData_076").get(), store.get());
+    ASSERT_TRUE(store->flush());
+    SharedObject::closeAll();
+    EXPECT_EQ(SharedObject::getLocal("appData_076")->data().at("gameProgress").at(1).asInt(), 3);
+}
+
+TEST(SharedObject, MissingStoreOpensEmptyAndWritesNothingUntilFlushed)
+{
+    TempDataDir dir;
+    auto store = SharedObject::getLocal("appConfig_076");
+    EXPECT_TRUE(store->data().empty());
+    EXPECT_TRUE(filesIn(dir.path()).empty());
+}
+
+TEST(SharedObject, FlushCreatesAMissingDataDirectory)
+{
+    TempDataDir dir;
+    DataDirectory::setOverride(dir.path() / "deeper" / "still");
+    auto store = SharedObject::getLocal("appConfig_076");
+    store->data()["selectedApp"] = 1;
+    EXPECT_TRUE(store->flush());
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "deeper" / "still" / "appConfig_076.json"));
+}
+
+TEST(SharedObject, FailedRenameLeavesTheOldFileIntactAndKeepsValuesForTheNextFlush)
+{
+    TempDataDir dir;
+    auto store = SharedObject::getLocal("appData_076");
+    store->data()["stars"] = 1;
+    ASSERT_TRUE(store->flush());
+    const std::string before = readFile(store->filePath());
+
+    store->data()["stars"] = 2;
+    {
+        LogCapture log;
+        // A crash between writing the temporary file and renaming it.
+        AtomicFile::setRenameFunctionForTesting([](const char*, const char*) {
+            errno = EIO;
+            return -1;
+        });
+        EXPECT_FALSE(store->flush());
+        AtomicFile::setRenameFunctionForTesting({});
+        EXPECT_TRUE(log.contains("appData_076"));
+    }
+    EXPECT_EQ(readFile(store->filePath()), before);
+    EXPECT_EQ(filesIn(dir.path()).size(), 1u) << "the temporary file is removed";
+    EXPECT_EQ(store->data().at("stars").asInt(), 2) << "values stay in memory";
+
+    ASSERT_TRUE(store->flush());
+    SharedObject::closeAll();
+    EXPECT_EQ(SharedObject::getLocal("appData_076")->data().at("stars").asInt(), 2);
+}
+
+TEST(SharedObject, CorruptFileIsKeptAsideReportedAndTheStoreStartsEmpty)
+{
+    struct Case {
+        const char* label;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"truncated", "{\"gameProgress\": [[0, true, 0"},
+        {"not json", "\x01\x02garbage"},
+        {"empty", ""},
+        {"an array, not an object", "[1, 2, 3]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDataDir dir;
+        const auto path = dir.path() / "appData_076.json";
+        writeFile(path, c.bytes);
+        LogCapture log;
+        auto store = SharedObject::getLocal("appData_076");
+        EXPECT_TRUE(store->data().empty());
+        EXPECT_TRUE(log.contains("corrupt"));
+        EXPECT_FALSE(std::filesystem::exists(path));
+        auto files = filesIn(dir.path());
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_NE(files[0].filename().string().find("appData_076.json.corrupt-"), std::string::npos);
+        EXPECT_EQ(readFile(files[0]), c.bytes);
+
+        // Play goes on: the defaults are written beside the kept bytes.
+        store->data()["gameTaskRange"] = 0;
+        EXPECT_TRUE(store->flush());
+        EXPECT_EQ(filesIn(dir.path()).size(), 2u);
+    }
+}
+
+TEST(SharedObject, ASecondCorruptFileInTheSameSecondDoesNotReplaceTheFirst)
+{
+    TempDataDir dir;
+    const auto path = dir.path() / "appData_076.json";
+    writeFile(path, "first");
+    SharedObject::getLocal("appData_076");
+    SharedObject::closeAll();
+    writeFile(path, "second");
+    SharedObject::getLocal("appData_076");
+    std::vector<std::string> kept;
+    for (const auto& file : filesIn(dir.path()))
+        kept.push_back(readFile(file));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(SharedObject, NamesThatAreNotPlainStoreNamesAreRefused)
+{
+    TempDataDir dir;
+    LogCapture log;
+    for (const char* name : {"", "../appData", "a/b", "a\\b", ".hidden", "..", "name with space", "x\n"})
+        EXPECT_THROW(SharedObject::getLocal(name), std::invalid_argument) << name;
+    for (const char* name : {"appData_076", "appConfig_076", "a.b-c"})
+        EXPECT_NO_THROW(SharedObject::getLocal(name)) << name;
+}
+
+TEST(SharedObject, ClearRemovesTheFile)
+{
+    TempDataDir dir;
+    auto store = SharedObject::getLocal("appData_076");
+    store->data()["x"] = 1;
+    ASSERT_TRUE(store->flush());
+    store->clear();
+    EXPECT_TRUE(store->data().empty());
+    EXPECT_FALSE(std::filesystem::exists(store->filePath()));
+}
+
+TEST(StoredValue, CoercionsFollowTheRuntime)
+{
+    EXPECT_EQ(StoredValue(2.9).asInt(), 2);
+    EXPECT_EQ(StoredValue(-2.9).asInt(), -2);
+    EXPECT_EQ(StoredValue(1e300).asInt(), std::numeric_limits<int>::max());
+    EXPECT_EQ(StoredValue(std::nan("")).asInt(), 0);
+    EXPECT_EQ(StoredValue(true).asInt(), 1);
+    EXPECT_EQ(StoredValue("7").asInt(), 0);
+    EXPECT_EQ(StoredValue().asInt(), 0);
+    EXPECT_TRUE(StoredValue(1).asBool());
+    EXPECT_FALSE(StoredValue(0.0).asBool());
+    EXPECT_FALSE(StoredValue().asBool());
+    EXPECT_TRUE(StoredValue("x").asBool());
+    EXPECT_TRUE(StoredValue(3).at(0).isNull()) << "indexing a non-array reads null";
+    EXPECT_TRUE(StoredValue::arrayOf({1}).at(5).isNull());
+}
+
+TEST(StoredValue, DeepCopySharesNothing)
+{
+    auto original = StoredValue::arrayOf({StoredValue::arrayOf({1, 2})});
+    auto copy = original.deepCopy();
+    (*copy.at(0).asArray())[0] = 9;
+    EXPECT_EQ(original.at(0).at(0).asInt(), 1);
+    EXPECT_FALSE(original == copy);
+    auto shared = original;
+    (*shared.at(0).asArray())[0] = 9;
+    EXPECT_EQ(original.at(0).at(0).asInt(), 9);
+}
