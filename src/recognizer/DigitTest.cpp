@@ -72,6 +72,13 @@ bool DigitTest::allIn(Feature f, const TrapWindow& w) const {
     return true;
 }
 
+bool DigitTest::allInEither(Feature f, const TrapWindow& w1, const TrapWindow& w2) const {
+    for (const TrapRecord& r : list(f)) {
+        if (!in(r, w1) && !in(r, w2)) return false;
+    }
+    return true;
+}
+
 bool DigitTest::top(int depth, double maxValue, bool box) const { return mVecl.ae(mArea, depth, maxValue, !box); }
 
 bool DigitTest::bottom(int depth, double maxValue, bool box) const { return mVecl.af(mArea, depth, maxValue, !box); }

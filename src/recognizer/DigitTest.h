@@ -88,6 +88,13 @@ protected:
     bool allIn(Feature f, const TrapWindow& w) const;
     // not all X in W: some record lies outside; never true for an empty list.
     bool notAllIn(Feature f, const TrapWindow& w) const { return !allIn(f, w); }
+    // all X in W1 or W2: every record lies in one of two windows (W2 is tried
+    // only for a record outside W1); true for an empty list.
+    bool allInEither(Feature f, const TrapWindow& w1, const TrapWindow& w2) const;
+    // some record of X lies in neither window; never true for an empty list.
+    bool notAllInEither(Feature f, const TrapWindow& w1, const TrapWindow& w2) const {
+        return !allInEither(f, w1, w2);
+    }
     // no X in W: #X in W = 0.
     bool noneIn(Feature f, const TrapWindow& w) const { return countIn(f, w) == 0; }
 

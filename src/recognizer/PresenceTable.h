@@ -35,6 +35,17 @@ constexpr PresenceSet bays(F... lists) {
   return static_cast<PresenceSet>((0u | ... | (1u << static_cast<unsigned>(lists))));
 }
 
+// The presence set written as a pattern of eight digits for L R T B LT RB RT
+// LB in this order, 1 where the list has records:
+// presencePattern("11011011") is {L, R, B, LT, RT, LB}.
+constexpr PresenceSet presencePattern(const char (&digits)[kBayListCount + 1]) {
+  unsigned p = 0;
+  for (int i = 0; i < kBayListCount; ++i) {
+    if (digits[i] == '1') p |= 1u << i;
+  }
+  return static_cast<PresenceSet>(p);
+}
+
 // The number of bay lists in a presence set.
 constexpr int presenceSize(PresenceSet p) { return std::popcount(static_cast<unsigned>(p)); }
 

@@ -135,4 +135,11 @@ public:
     bool rj(int numOfVectors, int area, bool skipFalsePositive);  // the test for 0
     bool rd(int numOfVectors, int area, bool skipFalsePositive);  // the test for 6
     bool rb(int numOfVectors, int area, bool skipFalsePositive);  // the test for 8
+    // the test for 9; skipProbably4Check drops its checks against a 4
+    bool ra(int numOfVectors, int area, bool skipFalsePositive, bool skipProbably4Check = false);
+    bool rc(int numOfVectors, int area, bool skipFalsePositive);  // the test for 7
+    // the test for 1; skipTopCheck drops its top-band and top-profile rejections
+    bool ri(int numOfVectors, int area, bool skipFalsePositive, bool skipTopCheck = false);
+    bool rh(int numOfVectors, int area, bool skipFalsePositive);  // the test for 2
+    bool rg(int numOfVectors, int area, bool skipFalsePositive);  // the test for 3
 };

@@ -19,15 +19,15 @@ struct ClassifierStep {
 // a shape that two tests would accept reads as the earlier digit.
 constexpr std::array<ClassifierStep, 10> kTests{{
     {0, [](Vecl& v, int n, int area) { return v.rj(n, area, false); }},
-    {1, nullptr},  // ri
-    {2, nullptr},  // rh
-    {3, nullptr},  // rg
+    {1, [](Vecl& v, int n, int area) { return v.ri(n, area, false, false); }},
+    {2, [](Vecl& v, int n, int area) { return v.rh(n, area, false); }},
+    {3, [](Vecl& v, int n, int area) { return v.rg(n, area, false); }},
     {5, nullptr},  // re
     {6, [](Vecl& v, int n, int area) { return v.rd(n, area, false); }},
     {8, [](Vecl& v, int n, int area) { return v.rb(n, area, false); }},
-    {9, nullptr},  // ra
+    {9, [](Vecl& v, int n, int area) { return v.ra(n, area, false, false); }},
     {4, nullptr},  // rf
-    {7, nullptr},  // rc
+    {7, [](Vecl& v, int n, int area) { return v.rc(n, area, false); }},
 }};
 
 }  // namespace

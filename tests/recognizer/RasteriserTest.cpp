@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <limits>
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -192,4 +194,36 @@ TEST(Rasteriser, LoadTakesTheUnpaddedBoxFromTheAreaRecord) {
     v->load(1, r);
     v->mc();
     EXPECT_EQ(v->mSlots[0].box, (RasterBox{3, 26, 0, 47, 3, 26, 26}));
+}
+
+TEST(Rasteriser, RandomStrokesAndBoxesStayInTheGrid) {
+    RecognizerLog::setSink([](const std::string&) {});
+    std::mt19937 rng(4242);
+    std::uniform_real_distribution<double> coord(-50, 400);
+    std::uniform_int_distribution<int> count(0, 40);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Stroke> strokes(static_cast<std::size_t>(1 + round % 3));
+        for (Stroke& s : strokes)
+            for (int i = count(rng); i > 0; --i) s.push_back(coord(rng));
+        // Half the rounds use the strokes' own box, the rest any box at all.
+        double minX = coord(rng), minY = coord(rng), maxX = coord(rng), maxY = coord(rng);
+        if (round % 2 == 0) {
+            minX = minY = 1e9;
+            maxX = maxY = -1e9;
+            for (const Stroke& s : strokes)
+                for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+                    minX = std::min(minX, s[i]), maxX = std::max(maxX, s[i]);
+                    minY = std::min(minY, s[i + 1]), maxY = std::max(maxY, s[i + 1]);
+                }
+        }
+        auto v = rasterise(strokes, minX, minY, maxX, maxY, 1 + round % 3);
+        const RecognitionSlot& s = *v->slot(1 + round % 3);
+        EXPECT_GE(s.ink, 0);
+        EXPECT_LE(s.ink, GRID_COLUMNS * GRID_ROWS);
+        EXPECT_TRUE(std::isfinite(s.curvature));
+        if (s.ink > 0) {
+            EXPECT_TRUE(s.box.x0 >= 0 && s.box.x1 <= 31 && s.box.y0 >= 0 && s.box.y1 <= 47) << s.box;
+        }
+    }
+    RecognizerLog::setSink({});
 }
