@@ -127,6 +127,8 @@ SdlInput::Result SdlInput::handle(const SDL_Event& event)
             if (!mFingerDown)
                 mRuntime.pointerLeave();
             return Result::None;
+        case SDL_WINDOWEVENT_EXPOSED:
+            return Result::Redraw;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
             return Result::WindowSizeChanged;

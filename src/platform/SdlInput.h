@@ -14,7 +14,8 @@ public:
     // The runtime's code for the device back key; Escape on a desktop too.
     static constexpr unsigned BACK_KEY = 16777238;
 
-    enum class Result { None, Quit, WindowSizeChanged };
+    // Redraw: the window's contents were lost and must be shown again.
+    enum class Result { None, Quit, WindowSizeChanged, Redraw };
 
     explicit SdlInput(Runtime& runtime) : mRuntime(runtime) {}
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/AudioOutput.h"
 #include "platform/Logger.h"
@@ -96,15 +97,19 @@ void SdlWindow::present()
 {
     if (!ensureTexture())
         return;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(mTexture, nullptr, &pixels, &pitch) != 0)
+    std::size_t pixels = std::size_t(mTextureWidth) * std::size_t(mTextureHeight);
+    mFrame.resize(pixels);
+    mRuntime.renderToBuffer(mFrame.data(), mTextureWidth, mTextureHeight, mTextureWidth * 4);
+    // An unchanged picture is not sent again: uploading a window-sized image
+    // costs far more than comparing it.
+    if (!mMustPresent && mShown.size() == pixels && std::memcmp(mShown.data(), mFrame.data(), pixels * 4) == 0)
         return;
-    mRuntime.renderToBuffer(static_cast<std::uint32_t*>(pixels), mTextureWidth, mTextureHeight, pitch);
-    SDL_UnlockTexture(mTexture);
+    SDL_UpdateTexture(mTexture, nullptr, mFrame.data(), mTextureWidth * 4);
     SDL_RenderClear(mRenderer);
     SDL_RenderCopy(mRenderer, mTexture, nullptr, nullptr);
     SDL_RenderPresent(mRenderer);
+    mShown.swap(mFrame);
+    mMustPresent = false;
 }
 
 int SdlWindow::run()
@@ -120,7 +125,11 @@ int SdlWindow::run()
         while (got) {
             switch (mInput.handle(event)) {
             case SdlInput::Result::Quit: mQuit = true; break;
-            case SdlInput::Result::WindowSizeChanged: updateGeometry(); break;
+            case SdlInput::Result::WindowSizeChanged:
+                updateGeometry();
+                mMustPresent = true;
+                break;
+            case SdlInput::Result::Redraw: mMustPresent = true; break;
             case SdlInput::Result::None: break;
             }
             got = SDL_PollEvent(&event) == 1;

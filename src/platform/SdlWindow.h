@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -52,6 +54,10 @@ private:
     int mTextureHeight = 0;
     int mDrawableWidth = 0;
     int mDrawableHeight = 0;
+    // The picture being drawn and the one on screen.
+    std::vector<std::uint32_t> mFrame;
+    std::vector<std::uint32_t> mShown;
+    bool mMustPresent = true;
     bool mQuit = false;
     bool mVideoStarted = false;
 };

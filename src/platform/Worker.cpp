@@ -21,7 +21,14 @@ Worker::Worker(std::string programId, Program program, bool primordial)
         mQueue = std::make_shared<TaskQueue>();
 }
 
-Worker::~Worker() { terminate(); }
+Worker::~Worker()
+{
+    terminate();
+    if (mThread.joinable()) {
+        // Only reached on the worker's own thread, at the end of its run.
+        mThread.detach();
+    }
+}
 
 std::shared_ptr<Worker> Worker::primordial()
 {
@@ -73,14 +80,14 @@ void Worker::start()
     if (mPrimordial || mState != NEW)
         return;
     mState = RUNNING;
-    // The thread uses only what it is given here, never the Worker object:
-    // the worker may be dropped (and end itself) while one of its tasks runs.
-    mThread = std::thread(run, weak_from_this(), mQueue, std::move(mProgram), mProgramId);
+    // The running thread keeps its worker alive, so a program always finds
+    // its worker and shared properties; terminate() ends it.
+    mThread = std::thread(run, shared_from_this(), mQueue, std::move(mProgram), mProgramId);
 }
 
-void Worker::run(std::weak_ptr<Worker> self, std::shared_ptr<TaskQueue> queue, Program program, std::string id)
+void Worker::run(std::shared_ptr<Worker> self, std::shared_ptr<TaskQueue> queue, Program program, std::string id)
 {
-    tlCurrentWorker = std::move(self);
+    tlCurrentWorker = self;
     auto onError = [&id](const char* what) { Logger::error("worker " + id + ": an event handler failed: " + what); };
     std::shared_ptr<void> root;
     try {
@@ -94,6 +101,8 @@ void Worker::run(std::weak_ptr<Worker> self, std::shared_ptr<TaskQueue> queue, P
     root.reset();
     program = nullptr;
     tlCurrentWorker.reset();
+    // When nobody else keeps the worker, it ends here, on its own thread.
+    self.reset();
 }
 
 void Worker::closeChannels()

@@ -17,9 +17,10 @@ class TaskQueue;
 // std::thread of its own, with its own loop that delivers the
 // "channelMessage" events of the channels it receives on.
 //
-// A background worker lives as long as someone keeps it: dropping the last
-// reference, terminate() or WorkerDomain::shutdown() closes its channels,
-// ends its loop and joins its thread.
+// A started worker runs until terminate() or WorkerDomain::shutdown(), which
+// close its channels, end its loop and join its thread (its program's
+// objects are destroyed on that thread first). Dropping every reference
+// does not stop a running worker.
 class Worker : public std::enable_shared_from_this<Worker> {
 public:
     // Creates the program's root object on the worker's thread when the
@@ -72,7 +73,7 @@ private:
     friend class WorkerDomain;
     Worker(std::string programId, Program program, bool primordial);
     static std::shared_ptr<Worker> primordial();
-    static void run(std::weak_ptr<Worker> self, std::shared_ptr<TaskQueue> queue, Program program, std::string id);
+    static void run(std::shared_ptr<Worker> self, std::shared_ptr<TaskQueue> queue, Program program, std::string id);
     void closeChannels();
 
     const std::string mProgramId;

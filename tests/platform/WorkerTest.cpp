@@ -148,13 +148,15 @@ TEST(Worker, ShutdownClosesTheChannelsEndsTheProgramAndJoins)
         EXPECT_FALSE(f.toWorker->send(std::vector<int>{2}));
     }
     {
-        // Dropping the last reference ends the worker the same way.
+        // A started worker runs on without references until shutdown.
         EchoFixture f;
+        std::weak_ptr<Worker> weak = f.worker;
         f.worker.reset();
-        EXPECT_EQ(gProgramsAlive.load(), 1);
-        f.toWorker.reset();
-        f.toMain.reset();
+        f.toWorker->send(std::vector<int>{3});
+        f.pumpUntil(1);
+        EXPECT_EQ(f.replies, std::vector<int>{30});
         WorkerDomain::current().shutdown();
+        EXPECT_TRUE(weak.expired());
     }
     EXPECT_EQ(gProgramsAlive.load(), 0);
 }
