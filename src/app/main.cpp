@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "media/MediaSheet.h"
 #include "platform/CommandLine.h"
 #include "platform/DemoScene.h"
 #include "platform/Runtime.h"
@@ -21,6 +22,10 @@ int main(int argc, char** argv)
         return 0;
     }
     options.apply();
+
+    // Review aid: draws every image of the game with its name.
+    if (options.mediaSheet)
+        return MediaSheet::render(*options.mediaSheet) ? 0 : 1;
 
     // Until the game's screens exist, both modes show the demonstration scene.
     if (options.demoDir)

@@ -42,6 +42,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             value(line.screenshotDir);
         else if (name == "--lang")
             value(line.language);
+        else if (name == "--media-sheet")
+            value(line.mediaSheet);
         else if (name == "--debug-aids" && !inlineValue)
             line.debugAids = true;
         else if ((name == "--help" || name == "-h") && !inlineValue)
@@ -63,6 +65,7 @@ const char* CommandLine::usage()
            "                        LC_MESSAGES, LANG)\n"
            "  --debug-aids          switch the debug aids on (S saves a screenshot; they also write\n"
            "                        fake progress)\n"
+           "  --media-sheet FILE    write every image of the game with its name to FILE (PNG)\n"
            "  --help                show this text\n";
 }
 

@@ -10,6 +10,7 @@
 //   --screenshot-dir DIR  where debug screenshots go (default: the data directory)
 //   --lang CODE           device language ("de", "de_DE.UTF-8", ...)
 //   --debug-aids          switch the debug aids on (they write fake progress)
+//   --media-sheet FILE    write every image of the game with its name to FILE (PNG)
 //   --help
 class CommandLine {
 public:
@@ -17,6 +18,7 @@ public:
     std::optional<std::string> dataDir;
     std::optional<std::string> screenshotDir;
     std::optional<std::string> language;
+    std::optional<std::string> mediaSheet;
     bool debugAids = false;
     bool help = false;
     // Set when the arguments could not be read; the message says why.
