@@ -127,3 +127,36 @@ TEST(Text, WordWrapBreaksToTheWidthAndFontsAreRegistered)
     EXPECT_LE(f.textWidth(), 80);
     EXPECT_DOUBLE_EQ(f.width(), 80);
 }
+
+// Frames after the first reuse kept pixels for unchanged vector and text
+// content: the picture must stay exactly the same, and follow changes.
+TEST(Render, KeptPixelsMatchDirectDrawingAndFollowChanges)
+{
+    HeadlessRuntime rt(120, 60);
+    auto s = rt.stage().addChild(std::make_shared<Sprite>());
+    s->graphics().lineStyle(3, 0x000080);
+    s->graphics().beginFill(0x80C0FF);
+    s->graphics().drawRoundRect(0, 0, 50, 30, 12);
+    s->setX(10.3);
+    s->setY(5.6);
+    auto t = rt.stage().addChild(std::make_shared<TextField>());
+    t->setAutoSize("left");
+    t->setText("42");
+    t->setX(70.5);
+    auto first = rt.renderToBitmap();
+    for (int i = 0; i < 3; ++i) {
+        auto again = rt.renderToBitmap();
+        EXPECT_EQ(again->getVector(again->rect()), first->getVector(first->rect())) << "frame " << i;
+    }
+    // A whole-pixel move shifts the same picture.
+    s->setX(30.3);
+    auto moved = rt.renderToBitmap();
+    EXPECT_EQ(moved->getPixel32(45, 20), first->getPixel32(25, 20));
+    EXPECT_EQ(moved->getPixel32(15, 20), 0xFFFFFFFFu);
+    // New content shows at once.
+    s->graphics().clear();
+    t->setText("");
+    auto cleared = rt.renderToBitmap();
+    EXPECT_EQ(cleared->getPixel32(45, 20), 0xFFFFFFFFu);
+    EXPECT_EQ(cleared->getPixel32(75, 10), 0xFFFFFFFFu);
+}
