@@ -1,0 +1,23 @@
+#include "platform/Point.h"
+
+#include <cmath>
+
+double Point::length() const { return std::hypot(x, y); }
+
+void Point::normalize(double thickness)
+{
+    double len = length();
+    if (len == 0.0)
+        return;
+    x = x / len * thickness;
+    y = y / len * thickness;
+}
+
+double Point::distance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+Point Point::interpolate(const Point& a, const Point& b, double f)
+{
+    return {b.x + (a.x - b.x) * f, b.y + (a.y - b.y) * f};
+}
+
+Point Point::polar(double len, double angle) { return {len * std::cos(angle), len * std::sin(angle)}; }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/ColorTransform.h"
+#include "platform/Matrix.h"
+#include "platform/Rectangle.h"
+
+typedef struct _cairo cairo_t;
+
+// What the renderer passes down the tree: the target, the full matrix from
+// the object's space to device pixels and the concatenated colour transform.
+struct RenderContext {
+    cairo_t* cr = nullptr;
+    Matrix matrix;
+    ColorTransform color;
+    // Device-space clip (objects entirely outside are skipped).
+    Rectangle clip;
+    // False while drawing into a cache (no nested caches).
+    bool allowCache = true;
+    // Objects drawn (for the benchmark and tests).
+    int drawn = 0;
+};
