@@ -15,10 +15,12 @@
 Main::Main() = default;
 Main::~Main() = default;
 
+// The stage's drawable size: on a full-screen device it is the screen, and
+// in a window it is the window, which the design must fit after a resize.
 void Main::setScalingAndPosition()
 {
     if (Stage* s = stage())
-        fitToScreen(s->fullScreenWidth(), s->fullScreenHeight());
+        fitToScreen(s->stageWidth(), s->stageHeight());
 }
 
 void Main::fitToScreen(double w, double h)

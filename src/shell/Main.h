@@ -74,8 +74,8 @@ public:
     };
     ViewPorts mViewPorts;
 
-    // Fits the design to the stage's full-screen size and lets the views
-    // re-place their edge-anchored controls.
+    // Fits the design to the stage's size and lets the views re-place their
+    // edge-anchored controls.
     void setScalingAndPosition();
     // The fit for a screen of w x h pixels: scale = min(w / 1280, h / 800),
     // the spare pixels of the other axis split evenly into the offsets (the

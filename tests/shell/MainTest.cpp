@@ -2,6 +2,7 @@
 
 #include "platform/Event.h"
 #include "platform/HeadlessRuntime.h"
+#include "platform/Stage.h"
 #include "platform/Timer.h"
 #include "shell/AppSettings.h"
 #include "shell/ILevelView.h"
@@ -172,4 +173,16 @@ TEST_F(MainTest, DeactivationStopsAScrollingSelectionBar)
     app->appDeactivate(deactivate);
     EXPECT_FALSE(selection.up->running());
     EXPECT_FALSE(selection.down->running());
+}
+
+TEST_F(MainTest, AResizeOfTheStageRepeatsTheFit)
+{
+    Stage& stage = runtime.stage();
+    stage.addChild(app);
+    stage.addEventListener(Event::RESIZE, app.get(), &Main::onStageResize);
+    runtime.resize(2048, 1536);
+    EXPECT_DOUBLE_EQ(app->mScale, 1.6);
+    EXPECT_DOUBLE_EQ(app->mYOffset, 128);
+    EXPECT_EQ(calls.log, (std::vector<std::string>{"selection", "info", "game"}));
+    stage.removeEventListener(Event::RESIZE, app.get(), &Main::onStageResize);
 }
