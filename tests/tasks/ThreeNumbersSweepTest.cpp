@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kTasksPerRange = 1500;
+constexpr int kTasksPerRange = 2000;
 
 std::vector<int> servedModes()
 {
@@ -66,6 +66,31 @@ std::vector<int> rangeButtons(int mode)
         return {20, 50, 70, 100};
     }
     return {};
+}
+
+// The range indexes that give a mode different formulas or bounds (with one
+// index beyond the last distinct one where "that or more" is the rule).
+std::vector<int> distinctRanges(int mode)
+{
+    const std::vector<int> buttons = rangeButtons(mode);
+    if (!buttons.empty()) {
+        std::vector<int> ranges;
+        for (int i = 0; i < static_cast<int>(buttons.size()); ++i) {
+            ranges.push_back(i);
+        }
+        return ranges;
+    }
+    if ((mode >= 263 && mode <= 282) || mode == 125 || mode == 126 || mode == 131 || mode == 152 || mode == 155
+        || mode == 156 || mode == 183 || mode == 184) {
+        return {0};
+    }
+    if ((mode >= 127 && mode <= 130) || (mode >= 196 && mode <= 198)) {
+        return {0, 1, 2, 3, 4};
+    }
+    if (mode == 199) {
+        return {0, 1, 2, 5};
+    }
+    return {0, 1};
 }
 
 int fixedPlace(int mode)
@@ -173,8 +198,7 @@ TEST_P(ThreeNumbersSweepTest, TasksHoldStayInBoundsAskTheirPlaceAndNeverRepeatTh
 {
     const int mode = GetParam();
     const std::vector<int> buttons = rangeButtons(mode);
-    const int ranges = buttons.empty() ? 6 : static_cast<int>(buttons.size());
-    for (int range = 0; range < ranges; ++range) {
+    for (int range : distinctRanges(mode)) {
         SCOPED_TRACE("range index " + std::to_string(range));
         int V = 0;
         if (!buttons.empty()) {
