@@ -146,6 +146,9 @@ public:
     // gate refuses it or no digit test accepts it; renews the lists (md) on
     // every path. numOfVectors is the slot's stroke count.
     int ma(int numOfVectors, int area);
+    // The classifier's gate: true when slot `area` has too much ink, too many
+    // bays or loops of one kind, or too many bays in all to be a digit.
+    bool gateRefuses(int area) const;
 
     // Digit tests (see DigitTest): true when slot `area` shows the test's
     // digit. skipFalsePositive skips the test's rejection rules.

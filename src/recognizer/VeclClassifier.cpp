@@ -33,21 +33,8 @@ constexpr std::array<ClassifierStep, 10> kTests{{
 }  // namespace
 
 int Vecl::ma(int numOfVectors, int area) {
-    const RecognitionSlot* s = slot(area);
-    if (!s) {
-        md();
-        return CO5;
-    }
-    // The list lengths, read once in this order.
-    const std::size_t L = mGrL.size(), R = mGrR.size(), T = mGrT.size(), B = mGrB.size();
-    const std::size_t LT = mGrLT.size(), RB = mGrRB.size(), RT = mGrRT.size(), LB = mGrLB.size();
-    const std::size_t O = mV68.size(), O3 = mV66.size(), O4 = mV65.size();
-
-    // Gate: too much ink, too many bays or loops of one kind, or too many bays.
-    const bool refused = s->ink > 200 || L > 4 || R > 4 || T > 3 || B > 3 || LT > 3 || RB > 4 || RT > 3 ||
-                         LB > 3 || O > 2 || O3 > 3 || O4 > 3 || L + R + T + B + LT + RB + RT + LB > 12;
     int result = CO5;
-    if (!refused) {
+    if (!gateRefuses(area)) {
         for (const ClassifierStep& step : kTests) {
             if (step.test && step.test(*this, numOfVectors, area)) {
                 result = step.digit;
@@ -57,4 +44,15 @@ int Vecl::ma(int numOfVectors, int area) {
     }
     md();
     return result;
+}
+
+bool Vecl::gateRefuses(int area) const {
+    const RecognitionSlot* s = slot(area);
+    if (!s) return true;
+    // The list lengths, read once in this order.
+    const std::size_t L = mGrL.size(), R = mGrR.size(), T = mGrT.size(), B = mGrB.size();
+    const std::size_t LT = mGrLT.size(), RB = mGrRB.size(), RT = mGrRT.size(), LB = mGrLB.size();
+    const std::size_t O = mV68.size(), O3 = mV66.size(), O4 = mV65.size();
+    return s->ink > 200 || L > 4 || R > 4 || T > 3 || B > 3 || LT > 3 || RB > 4 || RT > 3 || LB > 3 || O > 2 ||
+           O3 > 3 || O4 > 3 || L + R + T + B + LT + RB + RT + LB > 12;
 }

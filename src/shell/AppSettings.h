@@ -3,13 +3,16 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/ColorTransform.h"
+#include "platform/TextFormat.h"
+
 class Bitmap;
-class ColorTransform;
 class IAppConfig;
 class Main;
-class TextFormat;
+class Sprite;
 
 // The template's settings: one process-wide, main-thread-only holder of every
 // compiled-in setting with its default. Product configurations overwrite some
@@ -31,8 +34,10 @@ public:
     // ---- Application references and shared text formats ----
     static inline Main* mApp = nullptr; // the application object; registered first thing by Main's constructor
     static inline std::shared_ptr<IAppConfig> mCurrentAppConfig; // configuration in use
-    static inline std::shared_ptr<TextFormat> mTextFormat; // shared format of every drawn text (font "MainAppFont")
-    static inline std::shared_ptr<TextFormat> mTextFormatRu; // selection-screen titles in Russian mode (font "MainAppFontRu")
+    // The two shared text formats. Every drawing routine sets size and colour
+    // before use, so they hold the values of the last text drawn.
+    static inline TextFormat mTextFormat{"MainAppFont"};
+    static inline TextFormat mTextFormatRu{"MainAppFontRu"};
 
     // ---- Game types (values of ACTIVE_GAME_TYPE; 2, 4..16 and 31..33 are not game types) ----
     static constexpr int GAME_TYPE_SIMPLE_MATH = 1;
@@ -111,10 +116,10 @@ public:
     static inline std::shared_ptr<Bitmap> DESIGN_CUSTOM_BITMAP_BACKGROUND; // that image; set with the flag by activateCustomBitmapBackground
     static inline bool DESIGN_REVERT_BACK_BUTTON_COLORS_IN_NOTEPAD = false; // alternative colouring of the notepad buttons
     static inline bool DESIGN_ENABLE_COLOR_TRANSFORM_OF_MAIN_VIEW_BUTTONS = false; // level button images drawn through DEISGN_MAIN_VIEW_COLOR_TRANSFORM
-    static inline std::shared_ptr<ColorTransform> DEISGN_MAIN_VIEW_COLOR_TRANSFORM; // set with the flag by enableColorTranformOfMainViewButtons
+    static inline std::optional<ColorTransform> DEISGN_MAIN_VIEW_COLOR_TRANSFORM; // set with the flag by enableColorTranformOfMainViewButtons
     static inline bool DESIGN_ENABLE_MAIN_VIEW_BUTTONS_BG = false; // each level button gets a tinted background image
     static inline bool DESIGN_ENABLE_COLOR_TRANSFORM_OF_SKY_BG = false; // sky background drawn through DEISGN_SKY_BG_COLOR_TRANSFORM
-    static inline std::shared_ptr<ColorTransform> DEISGN_SKY_BG_COLOR_TRANSFORM; // set with the flag by enableColorTranformOfSkyBackground
+    static inline std::optional<ColorTransform> DEISGN_SKY_BG_COLOR_TRANSFORM; // set with the flag by enableColorTranformOfSkyBackground
     static inline bool PROMO_IMAGE_MODE = false; // promotional-image mode (no deactivation handler)
     static inline double DESIGN_RAM_BORDER_THICKNESS = 2; // line thickness of the answer boards' area outlines
 
@@ -500,6 +505,49 @@ public:
                                         double redOffset = 0, double greenOffset = 0, double blueOffset = 0);
     static void setAuxiliaryButtonDownColor(double redMult = 1.0, double greenMult = 1.0, double blueMult = 1.0,
                                             double redOffset = 0, double greenOffset = 0, double blueOffset = 0);
+
+    static void enableColorTranformOfMainViewButtons(double redMult = 1.0, double greenMult = 1.0,
+                                                     double blueMult = 1.0, double redOffset = 0,
+                                                     double greenOffset = 0, double blueOffset = 0);
+    static void enableColorTranformOfSkyBackground(double redMult = 1.0, double greenMult = 1.0,
+                                                   double blueMult = 1.0, double redOffset = 0,
+                                                   double greenOffset = 0, double blueOffset = 0);
+
+    // Sets the game type and task mode with their notation and board flags,
+    // then installs the task generator for them.
+    static void activateGameTypeBundle(int gameType, int mode, bool showMathLocalization = false,
+                                       bool useDivisionMathLocalization = false, bool showDecimalLocalization = false,
+                                       bool useMultiBoardInput = false);
+
+    // ---- Option buttons of the level screen (buttonState 2: the active look) ----
+    static std::shared_ptr<Sprite> renderDefaultRangeButton(int range, int buttonState = 1);
+    static std::shared_ptr<Sprite> renderRangeButton(int range, int buttonState = 1);
+    static std::shared_ptr<Sprite> renderDefaultTypeButton(int type, int buttonState = 1);
+    static std::shared_ptr<Sprite> renderTypeButton(int type, int buttonState = 1);
+    // A title in the chosen decimal notation: with the decimal switch offered
+    // and the dot chosen, the first two commas become dots.
+    static std::string processTitle(const std::string& title);
+
+    // ---- Text with the shared format (colour DESIGN_BUTTON_TEXT_COLOR) ----
+    static void drawTextOnSprite(Sprite& sprite, const std::string& textToDraw, double x, double y,
+                                 double textSize, double scaleX = 1.0);
+    static double getTextWidth(const std::string& textToDraw, double textSize);
+    static void drawCenteredTextOnSprite(Sprite& sprite, const std::string& textToDraw, double textSize,
+                                         double scaleX = 1.0);
+
+    // ---- Bitmaps ----
+    // Every pixel takes the colour's RGB and keeps its alpha (in place).
+    static void updateColor(const std::shared_ptr<Bitmap>& image, uint32_t color);
+    // A new sprite: the bottom image at (0, 0), the top one centred on it and
+    // moved by the offsets; the pixels are shared, not copied.
+    static std::shared_ptr<Sprite> drawOneBitmapOverAnotherSprite(const std::shared_ptr<Bitmap>& imageBottom,
+                                                                  const std::shared_ptr<Bitmap>& imageTop,
+                                                                  double offsetX = 0, double offsetY = 0);
+    static std::shared_ptr<Sprite> drawTwoBitmapsOverAnotherSprite(const std::shared_ptr<Bitmap>& imageBottom,
+                                                                   const std::shared_ptr<Bitmap>& imageTop1,
+                                                                   const std::shared_ptr<Bitmap>& imageTop2,
+                                                                   double offsetX1 = 0, double offsetY1 = 0,
+                                                                   double offsetX2 = 0, double offsetY2 = 0);
 
     // Colour derivation of the two auxiliary setters: per channel
     // v = (channel + offset) * multiplier, clamped to 0..255 (NaN gives 0).

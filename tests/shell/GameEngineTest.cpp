@@ -1,0 +1,486 @@
+#include "shell/GameEngine.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Capabilities.h"
+#include "platform/DataDirectory.h"
+#include "platform/Event.h"
+#include "platform/HeadlessRuntime.h"
+#include "platform/Logger.h"
+#include "platform/NativeApplication.h"
+#include "platform/SharedObject.h"
+#include "shell/AppSettings.h"
+#include "shell/ILevelScreen.h"
+#include "shell/Main.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// The level screen's refresh as far as the store relies on it: a regular
+// level unlocks when the one before has a star, the star level when level 12
+// has a star and the total reaches its need. It also notes what was on disk
+// at the moment of the refresh.
+class FakeLevelScreen : public ILevelScreen {
+public:
+    GameEngine* engine = nullptr;
+    std::function<void()> onRefresh;
+    int refreshes = 0;
+
+    void updateGameButtons() override
+    {
+        ++refreshes;
+        if (onRefresh)
+            onRefresh();
+        for (unsigned level = 1; level <= 12; ++level)
+            if (engine->getLevelNumberOfStars(level - 1) > 0)
+                engine->unlockLevel(level);
+        if (engine->getLevelNumberOfStars(12) > 0 &&
+            engine->getTotalNumberOfStars() >= engine->getLevelNumberOfStartToUnlock(14))
+            engine->unlockLevel(14);
+    }
+};
+
+class GameEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mDir = fs::temp_directory_path() /
+               ("mathgame-shell-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "-" + std::to_string(::getpid()));
+        fs::remove_all(mDir);
+        fs::create_directories(mDir);
+        DataDirectory::setOverride(mDir);
+        SharedObject::closeAll();
+        AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX = "_076";
+        app->mViewPorts.levelScreen = &levelScreen;
+    }
+
+    void TearDown() override
+    {
+        SharedObject::closeAll();
+        DataDirectory::setOverride({});
+        AtomicFile::setRenameFunctionForTesting({});
+        Capabilities::setDebugger(false);
+        Logger::setSink({});
+        AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX = "";
+        AppSettings::GAME_STORAGE_SUFFIX = 0;
+        AppSettings::USE_RANGE_1 = AppSettings::USE_RANGE_2 = true;
+        AppSettings::NUMBER_OF_STARS_TO_UNLOCK_STAR_BUTTON = 35;
+        fs::remove_all(mDir);
+    }
+
+    // A new run of the program: stores are read from disk again.
+    std::unique_ptr<GameEngine> run()
+    {
+        SharedObject::closeAll();
+        auto engine = std::make_unique<GameEngine>(app.get());
+        levelScreen.engine = engine.get();
+        return engine;
+    }
+
+    fs::path file(const std::string& store) const { return mDir / (store + ".json"); }
+
+    json stored(const std::string& store) const
+    {
+        std::ifstream in(file(store));
+        return in ? json::parse(in) : json();
+    }
+
+    void writeFile(const std::string& store, const std::string& text) const
+    {
+        std::ofstream(file(store)) << text;
+    }
+
+    void chooseTopic(GameEngine& engine, int suffix)
+    {
+        AppSettings::GAME_STORAGE_SUFFIX = suffix;
+        engine.inializeForBundle();
+    }
+
+    HeadlessRuntime runtime;
+    std::shared_ptr<Main> app = std::make_shared<Main>();
+    FakeLevelScreen levelScreen;
+    fs::path mDir;
+};
+
+json newRecord(int level)
+{
+    if (level == 0)
+        return json::array({0, true, 0, 0});
+    if (level == 14)
+        return json::array({1, false, 0, 35});
+    return json::array({0, false, 0, 0});
+}
+
+} // namespace
+
+TEST_F(GameEngineTest, FirstRunCreatesBothStoresAndSecondRunWritesNothing)
+{
+    app->mMathLocalization = AppSettings::LOCALIZATION_EU; // device-language default
+    {
+        auto engine = run();
+        EXPECT_EQ(engine->getGameTaskRange(), 0);
+        EXPECT_FALSE(engine->hasGameProgress());
+    }
+    const json progress = stored("appData_076");
+    ASSERT_EQ(progress["gameProgress"].size(), 6u);
+    for (const json& types : progress["gameProgress"]) {
+        ASSERT_EQ(types.size(), 4u);
+        for (const json& levels : types) {
+            ASSERT_EQ(levels.size(), 15u);
+            for (int level = 0; level < 15; ++level)
+                EXPECT_EQ(levels[static_cast<std::size_t>(level)], newRecord(level));
+        }
+    }
+    EXPECT_EQ(progress["totalNumberOfStars"], json::array({{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0},
+                                                           {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    const json config = stored("appConfig_076");
+    EXPECT_EQ(config, json({{"selectedApp", 1}, {"mathLocalization", 2}, {"decimalLocalization", 1},
+                            {"firstBirdLaunched", false}, {"firstGravityCompleted", false},
+                            {"firstTrickShotCompleted", false}}));
+
+    // Second run: the stored notation wins over the language default, and
+    // nothing is written.
+    const auto progressTime = fs::last_write_time(file("appData_076"));
+    const auto configTime = fs::last_write_time(file("appConfig_076"));
+    app->mMathLocalization = AppSettings::LOCALIZATION_US;
+    auto engine = run();
+    EXPECT_EQ(app->mMathLocalization, AppSettings::LOCALIZATION_EU);
+    EXPECT_EQ(fs::last_write_time(file("appData_076")), progressTime);
+    EXPECT_EQ(fs::last_write_time(file("appConfig_076")), configTime);
+}
+
+TEST_F(GameEngineTest, ChoosingATopicCreatesItsKeysOnce)
+{
+    auto engine = run();
+    int flushes = 0;
+    AtomicFile::setRenameFunctionForTesting([&](const char* from, const char* to) {
+        ++flushes;
+        return std::rename(from, to);
+    });
+    chooseTopic(*engine, 7);
+    EXPECT_EQ(flushes, 1);
+    const json progress = stored("appData_076");
+    EXPECT_EQ(progress["gameTaskRange7"], 0);
+    EXPECT_EQ(progress["gameTaskType7"], 0);
+    EXPECT_EQ(progress["gameProgress7"], progress["gameProgress"]);
+    EXPECT_EQ(progress["totalNumberOfStars7"], progress["totalNumberOfStars"]);
+
+    chooseTopic(*engine, 7);
+    EXPECT_EQ(flushes, 1);
+
+    // A topic without range button 1 starts on range 1, without 1 and 2 on 2.
+    AppSettings::USE_RANGE_1 = false;
+    chooseTopic(*engine, 8);
+    EXPECT_EQ(engine->getGameTaskRange(), 1);
+    AppSettings::USE_RANGE_2 = false;
+    chooseTopic(*engine, 9);
+    EXPECT_EQ(engine->getGameTaskRange(), 2);
+    // The stored choice of a suffix is kept.
+    chooseTopic(*engine, 7);
+    EXPECT_EQ(engine->getGameTaskRange(), 0);
+}
+
+TEST_F(GameEngineTest, LevelCompletedAwardsStarsUnlocksAndFlushesAfterTheRefresh)
+{
+    auto engine = run();
+    chooseTopic(*engine, 5);
+    engine->setGameTaskRange(1);
+    engine->setGameTaskType(2);
+
+    // At the refresh the new star is not on disk yet; after the call both it
+    // and the unlock it caused are.
+    std::vector<int> storedStarsAtRefresh;
+    levelScreen.onRefresh = [&] {
+        storedStarsAtRefresh.push_back(stored("appData_076")["gameProgress5"][1][2][0][2].get<int>());
+    };
+
+    const struct {
+        unsigned level;
+        int starsAfter;
+        int totalAfter;
+    } rows[] = {
+        {0, 1, 1}, {0, 2, 2}, {0, 3, 3}, {0, 3, 3}, // a regular level stops at 3 stars
+        {1, 1, 4},
+    };
+    int refreshes = 0;
+    for (const auto& r : rows) {
+        engine->levelCompleted(r.level);
+        EXPECT_EQ(engine->getLevelNumberOfStars(r.level), r.starsAfter) << "level " << r.level;
+        EXPECT_EQ(engine->getTotalNumberOfStars(), r.totalAfter);
+        EXPECT_EQ(levelScreen.refreshes, ++refreshes);
+    }
+    EXPECT_EQ(storedStarsAtRefresh, (std::vector<int>{0, 1, 2, 3, 3}));
+
+    const json onDisk = stored("appData_076");
+    EXPECT_EQ(onDisk["gameProgress5"][1][2][0], json::array({0, true, 3, 0}));
+    EXPECT_EQ(onDisk["gameProgress5"][1][2][1], json::array({0, true, 1, 0}));
+    EXPECT_EQ(onDisk["gameProgress5"][1][2][2], json::array({0, true, 0, 0}));
+    EXPECT_EQ(onDisk["gameProgress5"][1][2][3], json::array({0, false, 0, 0}));
+    EXPECT_EQ(onDisk["totalNumberOfStars5"][1][2], 4);
+    EXPECT_EQ(onDisk["gameProgress5"][0][0][0][2], 0); // other ranges untouched
+    EXPECT_EQ(engine->getTotalNumberOfStarsBundle(5), 4);
+    EXPECT_EQ(engine->getTotalNumberOfStarsBundle(6), 0);
+    EXPECT_FALSE(stored("appData_076").contains("totalNumberOfStars6"));
+    EXPECT_TRUE(engine->hasGameProgress());
+}
+
+TEST_F(GameEngineTest, StarLevelUnlocksAtItsNeedAndGivesOneStar)
+{
+    AppSettings::NUMBER_OF_STARS_TO_UNLOCK_STAR_BUTTON = 32;
+    auto engine = run();
+    chooseTopic(*engine, 3);
+    EXPECT_EQ(engine->getLevelNumberOfStartToUnlock(14), 32);
+    EXPECT_EQ(engine->getLevelType(14), GameEngine::LEVEL_TYPE_BIGSTAR);
+
+    for (unsigned level = 0; level <= 12; ++level)
+        for (int i = 0; i < 2; ++i)
+            engine->levelCompleted(level);
+    EXPECT_EQ(engine->getTotalNumberOfStars(), 26);
+    EXPECT_EQ(engine->isLevelUnlocked(14), 0);
+    for (unsigned level = 0; level <= 5; ++level)
+        engine->levelCompleted(level);
+    EXPECT_EQ(engine->getTotalNumberOfStars(), 32);
+    EXPECT_EQ(engine->isLevelUnlocked(14), 1);
+
+    engine->levelCompleted(14);
+    engine->levelCompleted(14);
+    EXPECT_EQ(engine->getLevelNumberOfStars(14), 1);
+    EXPECT_EQ(engine->getTotalNumberOfStars(), 33);
+    EXPECT_EQ(stored("appData_076")["gameProgress3"][0][0][14], json::array({1, true, 1, 32}));
+
+    // The need written at reset stays when the setting changes later.
+    AppSettings::NUMBER_OF_STARS_TO_UNLOCK_STAR_BUTTON = 35;
+    auto again = run();
+    chooseTopic(*again, 3);
+    EXPECT_EQ(again->getLevelNumberOfStartToUnlock(14), 32);
+}
+
+TEST_F(GameEngineTest, ResetKeepsChoicesOtherTopicsAndHints)
+{
+    auto engine = run();
+    chooseTopic(*engine, 4);
+    engine->setGameTaskRange(1);
+    engine->levelCompleted(0);
+    engine->firstBirdLaunched();
+    chooseTopic(*engine, 9);
+    engine->levelCompleted(0);
+
+    engine->resetGameProgress();
+    const json onDisk = stored("appData_076");
+    EXPECT_EQ(onDisk["totalNumberOfStars9"][0][0], 0);
+    EXPECT_EQ(onDisk["gameProgress9"][0][0][0], newRecord(0));
+    EXPECT_EQ(onDisk["totalNumberOfStars4"][1][0], 1);
+    EXPECT_EQ(onDisk["gameTaskRange4"], 1);
+    EXPECT_TRUE(stored("appConfig_076")["firstBirdLaunched"].get<bool>());
+    EXPECT_FALSE(engine->hasGameProgress());
+    for (unsigned level = 0; level < 15; ++level)
+        EXPECT_EQ(engine->isLevelUnlocked(level), level == 0 ? 1 : 0);
+}
+
+TEST_F(GameEngineTest, UnlockAloneWaitsForTheNextFlush)
+{
+    auto engine = run();
+    chooseTopic(*engine, 2);
+    engine->unlockLevel(5);
+    EXPECT_EQ(engine->isLevelUnlocked(5), 1);
+    EXPECT_EQ(stored("appData_076")["gameProgress2"][0][0][5][1], false);
+    engine->setGameTaskType(0);
+    EXPECT_EQ(stored("appData_076")["gameProgress2"][0][0][5][1], true);
+}
+
+TEST_F(GameEngineTest, NotationSettersStoreAndFlush)
+{
+    auto engine = run();
+    engine->setMathLocalization(AppSettings::LOCALIZATION_EU);
+    engine->setDecimalLocalization(AppSettings::DECIMAL_LOCALIZATION_COMMA);
+    EXPECT_EQ(app->mDecimalLocalization, AppSettings::DECIMAL_LOCALIZATION_COMMA);
+    EXPECT_EQ(stored("appConfig_076")["mathLocalization"], 2);
+    EXPECT_EQ(stored("appConfig_076")["decimalLocalization"], 2);
+    app->mMathLocalization = app->mDecimalLocalization = 1;
+    run();
+    EXPECT_EQ(app->mMathLocalization, 2);
+    EXPECT_EQ(app->mDecimalLocalization, 2);
+}
+
+TEST_F(GameEngineTest, CorruptFilesAreSetAsideAndPlayGoesOn)
+{
+    writeFile("appData_076", "{\"gameProgress\": [[[0, tru");
+    writeFile("appConfig_076", "not json at all");
+    auto engine = run();
+    EXPECT_EQ(engine->isLevelUnlocked(0), 1);
+    EXPECT_EQ(app->mMathLocalization, 1);
+    bool setAside = false;
+    for (const auto& entry : fs::directory_iterator(mDir))
+        setAside |= entry.path().filename().string().starts_with("appData_076.json.corrupt-");
+    EXPECT_TRUE(setAside);
+}
+
+// Each broken value is replaced by its default; everything else is kept.
+TEST_F(GameEngineTest, WrongShapedValuesAreMendedOneByOne)
+{
+    {
+        auto engine = run();
+        chooseTopic(*engine, 7);
+        engine->levelCompleted(0);
+        engine->levelCompleted(0);
+        engine->levelCompleted(1);
+        chooseTopic(*engine, 8);
+        engine->levelCompleted(0);
+    }
+    json progress = stored("appData_076");
+    progress["gameProgress7"][0][0][2] = "oops";                  // a record of the wrong kind
+    progress["gameProgress7"][0][0][3] = json::array({0, true, 9, 0}); // more stars than a level holds
+    progress["gameProgress7"][0][0][14] = json::array({0, false, 0, 35}); // star level typed regular
+    progress["gameProgress7"][3] = 17;                            // a whole range of the wrong kind
+    progress["gameProgress7"][5][3].erase(10);                    // a level list cut short
+    progress["totalNumberOfStars7"][2] = json::array({0, "x"});   // a broken total row
+    progress["gameTaskRange7"] = 99;                              // out of range
+    progress["gameTaskType7"] = "two";
+    progress["gameProgress8"] = json::object({{"a", 1}});          // not a table at all
+    writeFile("appData_076", progress.dump());
+    json config = stored("appConfig_076");
+    config["mathLocalization"] = 1.5;
+    config["firstBirdLaunched"] = "yes";
+    writeFile("appConfig_076", config.dump());
+
+    std::vector<std::string> warnings;
+    Logger::setSink([&](Logger::Level level, const std::string& line) {
+        if (level >= Logger::Level::Warning)
+            warnings.push_back(line);
+    });
+    app->mMathLocalization = 2;
+    auto engine = run();
+    EXPECT_EQ(app->mMathLocalization, 2); // the language default stands in
+    EXPECT_FALSE(engine->mFirstBirdLaunched);
+
+    chooseTopic(*engine, 7);
+    EXPECT_EQ(engine->getGameTaskRange(), 0);
+    EXPECT_EQ(engine->getGameTaskType(), 0);
+    EXPECT_EQ(engine->getLevelNumberOfStars(0), 2); // intact records keep their stars
+    EXPECT_EQ(engine->getLevelNumberOfStars(1), 1);
+    EXPECT_EQ(engine->isLevelUnlocked(1), 1);
+    EXPECT_EQ(engine->getLevelNumberOfStars(3), 0);
+    EXPECT_EQ(engine->getLevelType(14), GameEngine::LEVEL_TYPE_BIGSTAR);
+    EXPECT_EQ(engine->getTotalNumberOfStars(), 3);
+    engine->setGameTaskRange(3);
+    EXPECT_EQ(engine->isLevelUnlocked(0), 1);
+    engine->setGameTaskRange(5);
+    engine->setGameTaskType(3);
+    EXPECT_EQ(engine->getLevelType(14), GameEngine::LEVEL_TYPE_BIGSTAR);
+    EXPECT_EQ(engine->getLevelNumberOfStars(10), 0);
+    engine->setGameTaskRange(2);
+    engine->setGameTaskType(1);
+    EXPECT_EQ(engine->getTotalNumberOfStars(), 0); // recounted from its levels
+    EXPECT_EQ(engine->getTotalNumberOfStarsBundle(7), 3);
+
+    chooseTopic(*engine, 8);
+    EXPECT_FALSE(engine->hasGameProgress());
+    EXPECT_FALSE(warnings.empty());
+
+    // The mended values are what the store holds from now on.
+    const json mended = stored("appData_076");
+    EXPECT_EQ(mended["gameProgress7"][0][0][2], newRecord(2));
+    EXPECT_EQ(mended["gameProgress7"][5][3].size(), 15u);
+    EXPECT_EQ(mended["totalNumberOfStars7"][2], json::array({0, 0, 0, 0}));
+}
+
+TEST_F(GameEngineTest, MissingTotalsAreRecountedFromTheLevels)
+{
+    {
+        auto engine = run();
+        chooseTopic(*engine, 6);
+        for (unsigned level = 0; level < 4; ++level)
+            engine->levelCompleted(level);
+        engine->levelCompleted(0);
+    }
+    json progress = stored("appData_076");
+    progress.erase("totalNumberOfStars6");
+    writeFile("appData_076", progress.dump());
+
+    auto engine = run();
+    chooseTopic(*engine, 6);
+    EXPECT_EQ(engine->getTotalNumberOfStars(), 5);
+    EXPECT_EQ(stored("appData_076")["totalNumberOfStars6"][0][0], 5);
+}
+
+TEST_F(GameEngineTest, AFailedFlushIsRetriedAtTheNextChangeAndOnDeactivation)
+{
+    auto engine = run();
+    chooseTopic(*engine, 1);
+    bool failWrites = true;
+    AtomicFile::setRenameFunctionForTesting([&](const char* from, const char* to) {
+        return failWrites ? -1 : std::rename(from, to);
+    });
+
+    engine->levelCompleted(0);
+    EXPECT_EQ(engine->getLevelNumberOfStars(0), 1); // kept in memory
+    EXPECT_EQ(stored("appData_076")["gameProgress1"][0][0][0][2], 0);
+
+    failWrites = false;
+    engine->unlockLevel(3); // the next change writes everything
+    EXPECT_EQ(stored("appData_076")["gameProgress1"][0][0][0][2], 1);
+
+    failWrites = true;
+    engine->levelCompleted(0);
+    engine->firstGravityCompleted();
+    failWrites = false;
+    Event deactivate(Event::DEACTIVATE);
+    NativeApplication::nativeApplication().dispatchEvent(deactivate);
+    EXPECT_EQ(stored("appData_076")["gameProgress1"][0][0][0][2], 2);
+    EXPECT_TRUE(stored("appConfig_076")["firstGravityCompleted"].get<bool>());
+}
+
+TEST_F(GameEngineTest, RandomProgressOnlyWithDebugAids)
+{
+    auto engine = run();
+    chooseTopic(*engine, 2);
+    engine->levelCompleted(0);
+    engine->generateRandomGameProgress();
+    EXPECT_EQ(engine->getLevelNumberOfStars(0), 1);
+    EXPECT_EQ(engine->isLevelUnlocked(5), 0);
+
+    Capabilities::setDebugger(true);
+    engine->generateRandomGameProgress();
+    int sum = 0;
+    for (unsigned level = 0; level < 14; ++level) {
+        const int stars = engine->getLevelNumberOfStars(level);
+        const int low = level < 3 ? 3 : level <= 8 ? 2 : 1;
+        EXPECT_GE(stars, low) << level;
+        EXPECT_LE(stars, 3) << level;
+        EXPECT_EQ(engine->isLevelUnlocked(level), 1);
+        sum += stars;
+    }
+    EXPECT_EQ(engine->getLevelNumberOfStars(14), 1);
+    EXPECT_EQ(engine->getTotalNumberOfStars(), sum);
+}
+
+TEST_F(GameEngineTest, SwitchingTheProgressObjectKeepsItsSuffixedKeys)
+{
+    writeFile("appData2_076", R"({"gameProgress3": [], "gameTaskRange3": 1})");
+    auto engine = run();
+    AppSettings::GAME_STORAGE_SUFFIX = 3;
+    AppSettings::SHARED_OBJECT_NAME = "appData2";
+    engine->switchSharedObject();
+    AppSettings::SHARED_OBJECT_NAME = "appData";
+    const json other = stored("appData2_076");
+    EXPECT_EQ(other["gameProgress"].size(), 6u);
+    EXPECT_EQ(other["gameProgress3"], json::array());
+    EXPECT_EQ(other["gameTaskRange3"], 1);
+    engine->setSelectedApp(2);
+    EXPECT_EQ(engine->getSelectedApp(), 2);
+    EXPECT_EQ(stored("appConfig_076")["selectedApp"], 2);
+}
