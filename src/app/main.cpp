@@ -1,19 +1,45 @@
 #include <cstdio>
-#include <cstring>
+#include <memory>
 
+#include "media/MediaSheet.h"
+#include "platform/CommandLine.h"
 #include "platform/DemoScene.h"
+#include "platform/Runtime.h"
+#include "platform/SdlWindow.h"
+#include "platform/Sprite.h"
+#include "platform/Stage.h"
+#include "platform/WorkerDomain.h"
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--demo") == 0) {
-            if (i + 1 >= argc) {
-                std::fputs("usage: mathgame --demo DIR\n", stderr);
-                return 2;
-            }
-            return DemoScene::renderHeadless(argv[i + 1]);
-        }
+    CommandLine options = CommandLine::parse(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "mathgame: %s\n%s", options.error.c_str(), CommandLine::usage());
+        return 2;
     }
-    std::puts("mathgame: the game is not built yet; only --demo DIR is available (renders a demo scene to PNG files)");
-    return 0;
+    if (options.help) {
+        std::fputs(CommandLine::usage(), stdout);
+        return 0;
+    }
+    options.apply();
+
+    // Review aid: draws every image of the game with its name.
+    if (options.mediaSheet)
+        return MediaSheet::render(*options.mediaSheet) ? 0 : 1;
+
+    // Until the game's screens exist, both modes show the demonstration scene.
+    if (options.demoDir)
+        return DemoScene::renderHeadless(*options.demoDir);
+
+    int exitCode = 1;
+    {
+        Runtime runtime(std::make_unique<RealClock>());
+        runtime.stage().setColor(0xF4F1E8);
+        runtime.stage().addChild(DemoScene::build());
+        SdlWindow window(runtime, "mathgame");
+        exitCode = window.run();
+        // Worker threads end before the runtime they post to.
+        WorkerDomain::current().shutdown();
+    }
+    return exitCode;
 }

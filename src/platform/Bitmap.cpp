@@ -93,13 +93,24 @@ void Bitmap::renderContent(RenderContext& ctx) const
         src = cache->copy->surface();
     }
     bool integerBlit = unscaled && dm.tx == std::floor(dm.tx) && dm.ty == std::floor(dm.ty);
-    cairo_set_source_surface(cr, src, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr),
-                             (mSmoothing && !integerBlit) ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-    if (alpha >= 1.0) {
-        cairo_rectangle(cr, 0, 0, mData->width(), mData->height());
-        cairo_fill(cr);
+    if (integerBlit) {
+        // Whole-pixel copy: no filtering; an opaque bitmap replaces pixels.
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, src, dm.tx, dm.ty);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        if (alpha >= 1.0 && !mData->transparent()) {
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_rectangle(cr, dm.tx, dm.ty, mData->width(), mData->height());
+            cairo_fill(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+            return;
+        }
     } else {
-        cairo_paint_with_alpha(cr, alpha);
+        cairo_set_source_surface(cr, src, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), mSmoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     }
+    if (alpha >= 1.0)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, alpha);
 }

@@ -76,8 +76,12 @@ public:
     // space; this: own space). Empty content gives Rectangle(0,0,0,0) at the
     // object's origin.
     Rectangle getBounds(const DisplayObject* space) const;
+    template <class T>
+    Rectangle getBounds(const std::shared_ptr<T>& space) const { return getBounds(space.get()); }
     // As getBounds, without strokes.
     Rectangle getRect(const DisplayObject* space) const;
+    template <class T>
+    Rectangle getRect(const std::shared_ptr<T>& space) const { return getRect(space.get()); }
     // Stage coordinates. shapeFlag false: against the bounds; true: against
     // the drawn content. Follows rotation and scale; ignores visibility.
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
@@ -101,6 +105,10 @@ public:
     virtual void renderAt(RenderContext& ctx) const;
     // Own content drawn with the context's matrix and colour already set.
     virtual void renderContent(RenderContext& ctx) const {}
+    // Whether own content may be kept as pixels between frames (vector
+    // drawing and text), and the version that invalidates those pixels.
+    virtual bool cacheableContent() const { return false; }
+    virtual std::uint64_t contentVersion() const { return 0; }
     // Point in local space over own content (shapeFlag: exact shape).
     virtual bool hitTestContent(double lx, double ly, bool shapeFlag) const { return false; }
     // Point in local space over own content or a descendant (visible only when

@@ -28,6 +28,8 @@ public:
     Rectangle contentBounds(bool withStrokes) const override;
     bool hasContent() const override;
     void renderContent(RenderContext& ctx) const override;
+    bool cacheableContent() const override { return true; }
+    std::uint64_t contentVersion() const override { return mGraphics.version(); }
     bool hitTestContent(double lx, double ly, bool shapeFlag) const override;
 
 private:

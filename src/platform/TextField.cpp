@@ -151,6 +151,12 @@ void TextField::relayout()
 {
     mLayout.reset();
     applyAutoSize();
+    contentChanged();
+}
+
+void TextField::contentChanged()
+{
+    ++mContentVersion;
     invalidate();
 }
 
@@ -215,31 +221,31 @@ void TextField::setTextColor(std::uint32_t c)
 {
     mFormat.setColor(c);
     mDefaultFormat.setColor(c);
-    invalidate();
+    contentChanged();
 }
 
 void TextField::setBackground(bool v)
 {
     mBackground = v;
-    invalidate();
+    contentChanged();
 }
 
 void TextField::setBackgroundColor(std::uint32_t v)
 {
     mBackgroundColor = v & 0xFFFFFF;
-    invalidate();
+    contentChanged();
 }
 
 void TextField::setBorder(bool v)
 {
     mBorder = v;
-    invalidate();
+    contentChanged();
 }
 
 void TextField::setBorderColor(std::uint32_t v)
 {
     mBorderColor = v & 0xFFFFFF;
-    invalidate();
+    contentChanged();
 }
 
 double TextField::textWidth() const { return layout().textWidth; }

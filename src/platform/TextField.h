@@ -70,6 +70,8 @@ public:
     Rectangle contentBounds(bool withStrokes) const override;
     bool hasContent() const override;
     void renderContent(RenderContext& ctx) const override;
+    bool cacheableContent() const override { return true; }
+    std::uint64_t contentVersion() const override { return mContentVersion; }
     bool hitTestContent(double lx, double ly, bool shapeFlag) const override;
     void setFieldSize(double w, double h);
     // Resize the box (the text is not scaled).
@@ -81,6 +83,7 @@ public:
 
 private:
     void relayout();
+    void contentChanged();
     void applyAutoSize();
 
     std::string mText;
@@ -99,4 +102,5 @@ private:
     double mFieldWidth = 100;
     double mFieldHeight = 100;
     mutable std::shared_ptr<Layout> mLayout;
+    std::uint64_t mContentVersion = 1;
 };

@@ -18,6 +18,11 @@ class Vecl;
 //       return DigitTestSix(*this, numOfVectors, area).run(skipFalsePositive);
 //   }
 //
+// A new test is a DigitTest subclass in a file of its own, its Vecl member
+// declared in Vecl.h and defined beside the class, and its entry in the
+// classifier's table of tests (VeclClassifier.cpp), which holds the fixed
+// order of the ten tests; an entry without a test answers "not this digit".
+//
 // Every test runs the same three steps:
 //   1. set-up: read the counts once (counts()), and the curvature k() when
 //      the test uses it; a gate of the test's own may follow here;

@@ -66,12 +66,9 @@ bool DigitTestSix::rejectedByPositions() const {
         || notAllIn(T, c(0.034999999999999996, 0.901, 0.206, 0.979))           // 43 (just below 0.035)
         || countIn(T, c(0.613, 1, 0, 0.809)) > 0                               // 44
         || countIn(T, c(0.387, 1, 0, 0.383)) > 0                               // 45
-        || countIn(T, c(0, 1, 0, 0.17)) > 0) {                                 // 46
+        || countIn(T, c(0, 1, 0, 0.17)) > 0                                    // 46
+        || notAllInEither(B, c(0.031, 0.499, 0.303, 1), c(0.354, 0.954, 0.02, 0.121))) {  // 47
         return true;
-    }
-    // 47: every bottom bay lies low on the left or high in the middle.
-    for (const TrapRecord& r : list(B)) {
-        if (!in(r, c(0.031, 0.499, 0.303, 1)) && !in(r, c(0.354, 0.954, 0.02, 0.121))) return true;
     }
     return countIn(B, c(0.516, 1, 0.128, 1)) > 0                               // 48
            || countIn(B, c(0.323, 1, 0.128, 0.553)) > 0                        // 49

@@ -198,3 +198,18 @@ TEST(DigitTestSix, RejectionRulesOnCountsAndPositions) {
     f.add(O, lowLoop(f)).add(RB, f.at(0.4, 0.6));
     EXPECT_FALSE(f.vecl().rd(1, 1, false));
 }
+
+// A bottom bay must lie low on the left or high in the middle (rejection rule
+// 47, the second window tried only for a record outside the first).
+TEST(DigitTestSix, BottomBayLowLeftOrHighMiddle) {
+    struct Case {
+        double fx, fy;
+        bool accepted;
+    };
+    for (const Case& c : std::vector<Case>{{0.2, 0.8, true}, {0.5, 0.08, true}, {0.97, 0.05, false}}) {
+        FeatureFixture f = sixByRule17();
+        f.add(B, f.at(c.fx, c.fy));
+        EXPECT_TRUE(f.vecl().rd(1, 1, true)) << c.fx << ", " << c.fy;
+        EXPECT_EQ(f.vecl().rd(1, 1, false), c.accepted) << c.fx << ", " << c.fy;
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// An embedded image of the catalogue. Making it gives a new Bitmap over its
+// own copy of the pixels (callers tint them per pixel), at (0, 0), smoothing
+// off, pixel snapping "auto".
+
+#include <memory>
+#include <string_view>
+
+class Bitmap;
+class BitmapData;
+
+class ImageClass
+{
+public:
+    constexpr explicit ImageClass(const char* file) : mFile(file) {}
+
+    std::string_view file() const { return mFile; }
+
+    std::shared_ptr<Bitmap> make() const;
+    std::shared_ptr<Bitmap> operator()() const { return make(); }
+    // A new copy of the pixels alone, for drawing into other bitmaps.
+    std::shared_ptr<BitmapData> makeBitmapData() const;
+
+private:
+    const char* mFile;
+};

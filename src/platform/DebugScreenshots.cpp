@@ -1,0 +1,87 @@
+#include "platform/DebugScreenshots.h"
+
+#include <cairo.h>
+#include <mutex>
+
+#include "platform/AtomicFile.h"
+#include "platform/BitmapData.h"
+#include "platform/DataDirectory.h"
+#include "platform/Logger.h"
+
+namespace {
+
+std::mutex& directoryMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::filesystem::path& chosenDirectory()
+{
+    static std::filesystem::path directory;
+    return directory;
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace
+
+std::filesystem::path DebugScreenshots::directory()
+{
+    {
+        std::lock_guard<std::mutex> lock(directoryMutex());
+        if (!chosenDirectory().empty())
+            return chosenDirectory();
+    }
+    return DataDirectory::path();
+}
+
+void DebugScreenshots::setDirectory(const std::filesystem::path& directory)
+{
+    std::lock_guard<std::mutex> lock(directoryMutex());
+    chosenDirectory() = directory.empty() ? directory : std::filesystem::absolute(directory);
+}
+
+std::string DebugScreenshots::encodePng(const BitmapData& bitmap)
+{
+    std::string bytes;
+    cairo_surface_t* surface = bitmap.surface();
+    if (!surface)
+        return bytes;
+    cairo_surface_flush(surface);
+    if (cairo_surface_write_to_png_stream(surface, appendBytes, &bytes) != CAIRO_STATUS_SUCCESS)
+        bytes.clear();
+    return bytes;
+}
+
+std::filesystem::path DebugScreenshots::save(const BitmapData& bitmap, int& counter)
+{
+    std::string png = encodePng(bitmap);
+    if (png.empty()) {
+        Logger::error("screenshot not written: the image could not be encoded");
+        return {};
+    }
+    std::filesystem::path folder = directory();
+    if (!DataDirectory::ensureExists(folder))
+        return {};
+    for (int n = counter, tries = 0; tries < 10000; ++n, ++tries) {
+        std::filesystem::path file = folder / ("screen" + std::to_string(n) + ".png");
+        std::error_code error;
+        if (std::filesystem::exists(file, error))
+            continue;
+        if (!AtomicFile::writeNew(file, png)) {
+            if (std::filesystem::exists(file, error))
+                continue; // taken meanwhile
+            return {};
+        }
+        counter = n + 1;
+        Logger::info("screenshot written: " + file.string());
+        return file;
+    }
+    Logger::error("screenshot not written: no free name in " + folder.string());
+    return {};
+}

@@ -1,0 +1,63 @@
+#include "platform/Sound.h"
+
+#include <algorithm>
+
+#include "platform/AudioOutput.h"
+#include "platform/Logger.h"
+#include "platform/SoundChannel.h"
+#include "platform/SoundFormat.h"
+
+Sound::Sound(std::vector<std::uint8_t> bytes) : mBytes(std::move(bytes))
+{
+    mLengthMs = SoundFormat::durationMs(mBytes.data(), mBytes.size());
+    if (AudioOutput::isOpen()) {
+        double decoded = AudioOutput::lengthMs(chunk());
+        if (decoded >= 0)
+            mLengthMs = decoded;
+    }
+    if (mLengthMs < 0) {
+        Logger::warning("sound data of " + std::to_string(mBytes.size()) +
+                        " bytes has no readable length; it completes at once");
+        mLengthMs = 0;
+    }
+}
+
+Sound::~Sound()
+{
+    // Channels still playing end silently with their sound.
+    auto playing = std::move(mPlaying);
+    for (auto& channel : playing)
+        channel->stop();
+    AudioOutput::release(mChunk);
+}
+
+Mix_Chunk* Sound::chunk()
+{
+    if (!mDecodeTried && AudioOutput::isOpen()) {
+        mDecodeTried = true;
+        mChunk = AudioOutput::decode(mBytes.data(), mBytes.size());
+    }
+    return mChunk;
+}
+
+std::shared_ptr<SoundChannel> Sound::play(double startTime, int loops)
+{
+    double start = std::clamp(startTime, 0.0, mLengthMs);
+    loops = std::max(loops, 0);
+    double total = (mLengthMs - start) + mLengthMs * loops;
+    // The device plays whole passes; a start offset is honoured in timing only.
+    std::uint64_t token = AudioOutput::play(chunk(), loops);
+    std::shared_ptr<SoundChannel> channel(new SoundChannel(this, start, mLengthMs, total, token));
+    mPlaying.push_back(channel);
+    channel->begin();
+    return channel;
+}
+
+void Sound::channelEnded(SoundChannel* channel)
+{
+    auto it = std::find_if(mPlaying.begin(), mPlaying.end(), [channel](auto& c) { return c.get() == channel; });
+    if (it != mPlaying.end()) {
+        auto keep = *it;
+        mPlaying.erase(it);
+    }
+}

@@ -1,0 +1,129 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "LogCapture.h"
+#include "platform/HeadlessRuntime.h"
+#include "platform/Sound.h"
+#include "platform/SoundChannel.h"
+
+namespace {
+
+// A silent mono 16-bit PCM WAV of the given length.
+std::vector<std::uint8_t> silentWav(int ms)
+{
+    const std::uint32_t rate = 8000, dataBytes = rate * 2 * std::uint32_t(ms) / 1000;
+    std::vector<std::uint8_t> b;
+    auto put32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b.push_back(std::uint8_t(v >> (8 * i)));
+    };
+    auto put16 = [&](std::uint16_t v) {
+        b.push_back(std::uint8_t(v));
+        b.push_back(std::uint8_t(v >> 8));
+    };
+    auto tag = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+    tag("RIFF");
+    put32(36 + dataBytes);
+    tag("WAVE");
+    tag("fmt ");
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(rate);
+    put32(rate * 2);
+    put16(2);
+    put16(16);
+    tag("data");
+    put32(dataBytes);
+    b.resize(b.size() + dataBytes, 0);
+    return b;
+}
+
+struct Completions {
+    void listen(const std::shared_ptr<SoundChannel>& channel)
+    {
+        channel->addEventListener(Event::SOUND_COMPLETE, [this](Event& e) {
+            ++count;
+            lastTarget = e.target();
+        });
+    }
+    int count = 0;
+    EventDispatcher* lastTarget = nullptr;
+};
+
+} // namespace
+
+TEST(Sound, SilentPlayCompletesAfterItsLengthOnTheVirtualClock)
+{
+    HeadlessRuntime runtime;
+    Sound sound(silentWav(500));
+    EXPECT_DOUBLE_EQ(sound.length(), 500.0);
+    Completions done;
+    auto channel = sound.play();
+    done.listen(channel);
+    runtime.advance(499);
+    EXPECT_EQ(done.count, 0);
+    EXPECT_TRUE(channel->playing());
+    runtime.advance(1);
+    EXPECT_EQ(done.count, 1);
+    EXPECT_EQ(done.lastTarget, channel.get());
+    EXPECT_FALSE(channel->playing());
+    runtime.advance(2000);
+    EXPECT_EQ(done.count, 1) << "one completion per play";
+}
+
+TEST(Sound, ChannelsOverlapAStoppedOneStaysSilentAndADroppedOneStillPlays)
+{
+    HeadlessRuntime runtime;
+    Sound sound(silentWav(300));
+    Completions first, second, stopped;
+    auto a = sound.play();
+    first.listen(a);
+    runtime.advance(100);
+    auto b = sound.play();
+    second.listen(b);
+    auto c = sound.play();
+    stopped.listen(c);
+    c->stop();
+    EXPECT_EQ(sound.playingChannels(), 2u);
+    runtime.advance(200);
+    EXPECT_EQ(first.count, 1);
+    EXPECT_EQ(second.count, 0);
+    runtime.advance(100);
+    EXPECT_EQ(second.count, 1);
+    EXPECT_EQ(stopped.count, 0);
+
+    // Fire and forget: the caller keeps nothing, the sound plays on to its end.
+    sound.play();
+    EXPECT_EQ(sound.playingChannels(), 1u);
+    runtime.advance(300);
+    EXPECT_EQ(sound.playingChannels(), 0u);
+}
+
+TEST(Sound, LoopsAndStartOffsetSetTheCompletionTime)
+{
+    HeadlessRuntime runtime;
+    Sound sound(silentWav(200));
+    Completions looped, offset;
+    looped.listen(sound.play(0, 2));
+    offset.listen(sound.play(150));
+    runtime.advance(50);
+    EXPECT_EQ(offset.count, 1);
+    runtime.advance(549);
+    EXPECT_EQ(looped.count, 0);
+    runtime.advance(1);
+    EXPECT_EQ(looped.count, 1);
+}
+
+TEST(Sound, UnreadableDataIsLoggedAndCompletesAtOnce)
+{
+    HeadlessRuntime runtime;
+    LogCapture log;
+    Sound sound(std::vector<std::uint8_t>{1, 2, 3});
+    EXPECT_TRUE(log.contains("no readable length"));
+    Completions done;
+    done.listen(sound.play());
+    runtime.advance(1);
+    EXPECT_EQ(done.count, 1);
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/HeadlessRuntime.h"
+#include "platform/Sprite.h"
+#include "platform/Stage.h"
+#include "platform/Timer.h"
+#include "platform/TimerEvent.h"
+
+TEST(Timers, FireInTimeOrderOnTheVirtualClock)
+{
+    HeadlessRuntime rt;
+    std::vector<std::string> log;
+    auto slow = std::make_shared<Timer>(300, 2);
+    auto fast = std::make_shared<Timer>(200, 0);
+    slow->addEventListener(TimerEvent::TIMER, [&](Event&) { log.push_back("slow@" + std::to_string(getTimer())); });
+    slow->addEventListener(TimerEvent::TIMER_COMPLETE, [&](Event&) { log.push_back("slowDone"); });
+    fast->addEventListener(TimerEvent::TIMER, [&](Event&) { log.push_back("fast@" + std::to_string(getTimer())); });
+    slow->start();
+    fast->start();
+    rt.advance(650);
+    // At 600 both are due: the one scheduled first (slow, at 300) fires first.
+    EXPECT_EQ(log, (std::vector<std::string>{"fast@200", "slow@300", "fast@400", "slow@600", "slowDone",
+                                             "fast@600"}));
+    EXPECT_FALSE(slow->running());
+    EXPECT_EQ(slow->currentCount(), 2);
+    EXPECT_TRUE(fast->running());
+}
+
+TEST(Timers, StartOnRunningDoesNothingAndFinishedOneShotFiresOnceMore)
+{
+    HeadlessRuntime rt;
+    auto t = std::make_shared<Timer>(2000, 1);
+    int ticks = 0, completes = 0;
+    t->addEventListener(TimerEvent::TIMER, [&](Event&) { ++ticks; });
+    t->addEventListener(TimerEvent::TIMER_COMPLETE, [&](Event&) { ++completes; });
+    t->start();
+    rt.advance(1500);
+    t->start(); // already running: the first due time stands
+    rt.advance(600);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(completes, 1);
+    t->start(); // finished: once more after a full delay
+    rt.advance(1999);
+    EXPECT_EQ(ticks, 1);
+    rt.advance(1);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(completes, 2);
+    t->reset();
+    EXPECT_EQ(t->currentCount(), 0);
+}
+
+TEST(Timers, StopInsideHandlerAndDestroyedTimerDoNotFire)
+{
+    HeadlessRuntime rt;
+    auto t = std::make_shared<Timer>(10);
+    int ticks = 0;
+    t->addEventListener(TimerEvent::TIMER, [&](Event&) {
+        if (++ticks == 3)
+            t->stop();
+    });
+    t->start();
+    rt.advance(100);
+    EXPECT_EQ(ticks, 3);
+
+    int late = 0;
+    {
+        auto gone = std::make_shared<Timer>(10);
+        gone->addEventListener(TimerEvent::TIMER, [&](Event&) { ++late; });
+        gone->start();
+    }
+    rt.advance(100);
+    EXPECT_EQ(late, 0);
+}
+
+TEST(Frames, EnterFrameAtTheStageFrameRate)
+{
+    HeadlessRuntime rt;
+    auto s = std::make_shared<Sprite>(); // off-stage objects get frames too
+    int frames = 0;
+    s->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
+    rt.advance(1000);
+    EXPECT_NEAR(frames, 60, 1);
+    rt.stage().setFrameRate(30);
+    frames = 0;
+    rt.advance(1000);
+    EXPECT_NEAR(frames, 30, 1);
+}
+
+TEST(Posting, WorkFromAnotherThreadRunsOnTheMainThreadInOrder)
+{
+    HeadlessRuntime rt;
+    std::vector<int> got;
+    auto mainId = std::this_thread::get_id();
+    bool onMain = true;
+    std::thread worker([&] {
+        for (int i = 0; i < 5; ++i)
+            rt.postFromAnyThread([&, i] {
+                got.push_back(i);
+                onMain = onMain && std::this_thread::get_id() == mainId;
+            });
+    });
+    worker.join();
+    EXPECT_TRUE(got.empty());
+    rt.advance(1);
+    EXPECT_EQ(got, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_TRUE(onMain);
+}
