@@ -159,8 +159,9 @@ TEST(AssetFactory, DigitsAndSignsShareOneCellInEveryColour)
     for (const auto& e : AssetFactory::images()) {
         std::string_view f = e.media->file();
         bool equationSign = f.starts_with("img/img_") || f.starts_with("img/comma") || f.starts_with("img/dot") || f.starts_with("img/bracket");
-        if (equationSign && !f.starts_with("img/img_line"))
+        if (equationSign && !f.starts_with("img/img_line")) {
             EXPECT_EQ(sizeOf(*e.media).height, cell) << f;
+        }
     }
 }
 

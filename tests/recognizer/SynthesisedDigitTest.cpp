@@ -64,3 +64,25 @@ TEST(SynthesisedDigit, OpenZero) { expectRead(glyphs::openZero, 0); }
 TEST(SynthesisedDigit, LoopedSix) { expectRead(glyphs::loopedSix, 6); }
 TEST(SynthesisedDigit, EightInOneStroke) { expectRead(glyphs::eightOneStroke, 8); }
 TEST(SynthesisedDigit, EightAsTwoStackedLoops) { expectRead(glyphs::eightTwoLoops, 8); }
+TEST(SynthesisedDigit, NineWithStraightTail) { expectRead(glyphs::nineStraightTail, 9); }
+TEST(SynthesisedDigit, NineWithCurvedTail) { expectRead(glyphs::nineCurvedTail, 9); }
+TEST(SynthesisedDigit, PlainSeven) { expectRead(glyphs::plainSeven, 7); }
+TEST(SynthesisedDigit, CrossedSeven) { expectRead(glyphs::crossedSeven, 7); }
+TEST(SynthesisedDigit, PlainOne) { expectRead(glyphs::plainOne, 1); }
+TEST(SynthesisedDigit, OneWithFlag) { expectRead(glyphs::flaggedOne, 1); }
+TEST(SynthesisedDigit, PlainTwo) { expectRead(glyphs::plainTwo, 2); }
+TEST(SynthesisedDigit, TwoWithLoop) { expectRead(glyphs::loopedTwo, 2); }
+TEST(SynthesisedDigit, RoundThree) { expectRead(glyphs::roundThree, 3); }
+TEST(SynthesisedDigit, PointedThree) { expectRead(glyphs::pointedThree, 3); }
+
+// A perfectly vertical stroke has a box of zero width: it lands in column 15
+// of the grid and reads as 1.
+TEST(SynthesisedDigit, PerfectlyVerticalOne) {
+    std::vector<StrokeSynth::Stroke> strokes(1);
+    for (int y = 50; y <= 200; y += 5) strokes[0].push_back({100.0, static_cast<double>(y)});
+    auto v = std::make_unique<Vecl>();
+    EXPECT_EQ(slotpipeline::classify(*v, strokes), 1);
+    const RasterBox& box = v->slot(1)->box;
+    EXPECT_EQ(box.x0, 15);
+    EXPECT_EQ(box.x1, 15);
+}
