@@ -15,6 +15,8 @@ struct GestureCase {
     std::vector<int> outlineSlots;      // element 5 of each final area
     int outlinesShown;                  // outline sprites on the recorder
     int answerHidden;                   // renderer step 10 and reset-button calls (always together)
+
+    friend void PrintTo(const GestureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 // Nine 1s in a row, 40 pixels apart (padded boxes 24 wide, 16 apart).
