@@ -1,5 +1,3 @@
-// Built once the platform's sound classes are present.
-#if __has_include("platform/SoundChannel.h")
 #include "media/SoundClass.h"
 
 #include "media/EmbeddedFiles.h"
@@ -21,5 +19,3 @@ std::shared_ptr<Sound> SoundClass::make() const
     }
     return std::make_shared<Sound>(std::vector<std::uint8_t>(f->data, f->data + f->size));
 }
-
-#endif

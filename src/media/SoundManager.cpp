@@ -1,5 +1,3 @@
-// Built once the platform's sound classes are present.
-#if __has_include("platform/SoundChannel.h")
 #include "media/SoundManager.h"
 
 #include "media/AssetFactory.h"
@@ -235,5 +233,3 @@ void SoundManager::onSuccessSoundComplete(Event& event)
     mSoundChannel->removeEventListener(Event::SOUND_COMPLETE, this, &SoundManager::onSuccessSoundComplete);
     notifyEngine();
 }
-
-#endif

@@ -65,6 +65,10 @@ unsigned DigitTest::countIn(Feature f, const TrapWindow& w) const {
     return mVecl.bf(mArea, list(f), w.useOnlyAverage, w.absolutePosition, w.minX, w.maxX, w.minY, w.maxY);
 }
 
+unsigned DigitTest::countIn(const TrapList& traps, const TrapWindow& w) const {
+    return mVecl.bf(mArea, traps, w.useOnlyAverage, w.absolutePosition, w.minX, w.maxX, w.minY, w.maxY);
+}
+
 bool DigitTest::allIn(Feature f, const TrapWindow& w) const {
     for (const TrapRecord& r : list(f)) {
         if (!in(r, w)) return false;
@@ -94,3 +98,11 @@ const RasterBox& DigitTest::box() const {
 }
 
 double DigitTest::centreRow() const { return mVecl.mV3; }
+
+void DigitTest::clearDilatedBackground() const {
+    for (int x = 0; x < mVecl.mV1; ++x) {
+        for (int y = 0; y < mVecl.mV2; ++y) {
+            if (mVecl.mV32[x][y] != GridCellCode::INK) mVecl.mV32[x][y] = GridCellCode::EMPTY;
+        }
+    }
+}

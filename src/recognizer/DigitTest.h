@@ -89,6 +89,8 @@ protected:
     bool in(const TrapRecord& r, const TrapWindow& w) const;
     // #X in W (Vecl::bf).
     unsigned countIn(Feature f, const TrapWindow& w) const;
+    // #X in W for a list that is no Feature (the scratch bays mV69).
+    unsigned countIn(const TrapList& list, const TrapWindow& w) const;
     // all X in W: true for an empty list; stops at the first record outside.
     bool allIn(Feature f, const TrapWindow& w) const;
     // not all X in W: some record lies outside; never true for an empty list.
@@ -122,6 +124,10 @@ protected:
     int XB1() const { return box().xb1; }
     // mV3: the grid's centre row 23.5, compared with centroid rows.
     double centreRow() const;
+
+    // Sets every cell of the 3x-dilated grid mV32 that is not ink to 0, so
+    // that a bay scan can run on it again (the tests for 5 and 4 rescan it).
+    void clearDilatedBackground() const;
 
     Vecl& vecl() const { return mVecl; }
     int area() const { return mArea; }

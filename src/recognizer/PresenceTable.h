@@ -66,6 +66,25 @@ public:
     // Exactly the listed sets.
     static constexpr PresenceTable of(std::initializer_list<PresenceSet> sets) { return PresenceTable().with(sets); }
 
+    // The sets marked 'A' in a 16 x 16 grid: row r holds the sets whose
+    // digits for L R T B are r in binary (L the highest bit), column c those
+    // whose digits for LT RB RT LB are c; any other mark leaves the set out.
+    static constexpr PresenceTable fromGrid(const char* const (&rows)[16]) {
+        PresenceTable t;
+        for (unsigned r = 0; r < 16; ++r) {
+            for (unsigned c = 0; c < 16; ++c) {
+                if (rows[r][c] != 'A') continue;
+                unsigned p = 0;
+                for (unsigned i = 0; i < 4; ++i) {
+                    if ((r >> (3 - i)) & 1u) p |= 1u << i;        // L, R, T, B
+                    if ((c >> (3 - i)) & 1u) p |= 1u << (4 + i);  // LT, RB, RT, LB
+                }
+                t.set(static_cast<PresenceSet>(p), true);
+            }
+        }
+        return t;
+    }
+
     // This table plus the listed sets.
     constexpr PresenceTable with(std::initializer_list<PresenceSet> sets) const {
         PresenceTable t = *this;

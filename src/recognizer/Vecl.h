@@ -145,4 +145,8 @@ public:
     bool ri(int numOfVectors, int area, bool skipFalsePositive, bool skipTopCheck = false);
     bool rh(int numOfVectors, int area, bool skipFalsePositive);  // the test for 2
     bool rg(int numOfVectors, int area, bool skipFalsePositive);  // the test for 3
+    // the test for 5; may rescan mV32 into mV69
+    bool re(int numOfVectors, int area, bool skipFalsePositive);
+    // the test for 4; may ask the test for 9 and rescan mV32 into mV69
+    bool rf(int numOfVectors, int area, bool skipFalsePositive);
 };

@@ -22,11 +22,11 @@ constexpr std::array<ClassifierStep, 10> kTests{{
     {1, [](Vecl& v, int n, int area) { return v.ri(n, area, false, false); }},
     {2, [](Vecl& v, int n, int area) { return v.rh(n, area, false); }},
     {3, [](Vecl& v, int n, int area) { return v.rg(n, area, false); }},
-    {5, nullptr},  // re
+    {5, [](Vecl& v, int n, int area) { return v.re(n, area, false); }},
     {6, [](Vecl& v, int n, int area) { return v.rd(n, area, false); }},
     {8, [](Vecl& v, int n, int area) { return v.rb(n, area, false); }},
     {9, [](Vecl& v, int n, int area) { return v.ra(n, area, false, false); }},
-    {4, nullptr},  // rf
+    {4, [](Vecl& v, int n, int area) { return v.rf(n, area, false); }},
     {7, [](Vecl& v, int n, int area) { return v.rc(n, area, false); }},
 }};
 

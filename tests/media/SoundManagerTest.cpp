@@ -1,5 +1,3 @@
-// Built once the platform's sound classes are present.
-#if __has_include("platform/SoundChannel.h")
 
 #include "media/IDragAndDropEngine.h"
 #include "media/SoundManager.h"
@@ -216,5 +214,3 @@ TEST_F(SoundManagerTest, EffectsLeaveTheSpokenStateAlone)
     mRuntime.advance(3000);
     EXPECT_EQ(mEngine.notices, 0);
 }
-
-#endif

@@ -1,10 +1,12 @@
 // Transcription checks of the count rows and presence tables of the tests
-// for 9, 7, 1, 2 and 3: the rows are enumerated over every gate-passing set
+// for 9, 7, 1, 2, 3, 5 and 4: the rows are enumerated over every gate-passing set
 // of bay counts and the resulting presence patterns compared with the figures
 // that stand beside each rule table. A wrong or missing row in a long table
 // shows up here as a changed count.
 #include "CountPatterns.h"
 
+#include "recognizer/DigitTestFive.h"
+#include "recognizer/DigitTestFour.h"
 #include "recognizer/DigitTestNine.h"
 #include "recognizer/DigitTestOne.h"
 #include "recognizer/DigitTestSeven.h"
@@ -104,4 +106,39 @@ TEST(DigitTestCountRows, ThreeAllows38Of49Patterns) {
     std::vector<std::string> want = refused;
     std::sort(want.begin(), want.end());
     EXPECT_EQ(got, want);
+}
+
+TEST(DigitTestCountRows, FiveAllows122Patterns) {
+    EXPECT_EQ(DigitTestFive::kAllowedPresence.count(), 122);
+    for (unsigned p = 0; p < 256; ++p) {
+        const auto s = static_cast<PresenceSet>(p);
+        // None without L and LT: row R1 has refused those already.
+        if (DigitTestFive::kAllowedPresence.contains(s)) EXPECT_NE(s & bays(L, LT), 0) << countpatterns::digits(s);
+    }
+    EXPECT_TRUE(DigitTestFive::kAllowedPresence.contains(presencePattern("10000000")));
+    EXPECT_TRUE(DigitTestFive::kAllowedPresence.contains(presencePattern("00001000")));
+    EXPECT_FALSE(DigitTestFive::kAllowedPresence.contains(presencePattern("10010000")));
+    DigitTest::Counts n{};
+    n.R = 1;
+    EXPECT_TRUE(DigitTestFive::rejectedByCounts(n));  // R alone: R1
+    n = {};
+    n.L = 1;
+    n.B = 2;
+    n.RB = 1;
+    EXPECT_FALSE(DigitTestFive::rejectedByCounts(n));
+    n.RB = 2;
+    EXPECT_TRUE(DigitTestFive::rejectedByCounts(n));  // R2
+}
+
+TEST(DigitTestCountRows, FourAllows158Patterns) {
+    EXPECT_EQ(DigitTestFour::kAllowedPresence.count(), 158);
+    for (unsigned p = 0; p < 256; ++p) {
+        const auto s = static_cast<PresenceSet>(p);
+        // None without T, RT and LB: row R12 has refused those already.
+        if (DigitTestFour::kAllowedPresence.contains(s)) EXPECT_NE(s & bays(T, RT, LB), 0) << countpatterns::digits(s);
+    }
+    EXPECT_TRUE(DigitTestFour::kAllowedPresence.contains(presencePattern("00100000")));
+    EXPECT_TRUE(DigitTestFour::kAllowedPresence.contains(presencePattern("11111111")));
+    EXPECT_FALSE(DigitTestFour::kAllowedPresence.contains(presencePattern("11110000")));
+    EXPECT_TRUE(DigitTestFour::rejectedByCounts(DigitTest::Counts{}));  // no bay: R12
 }

@@ -93,4 +93,28 @@ inline void pointedThree(StrokeSynth& s) {
     s.end();
 }
 
+// An open 4: the slanted stroke and the bar in one stroke, then the stem
+// from below the top.
+inline void openFour(StrokeSynth& s) {
+    s.begin().line(0.4, 0.0, 0.0, 0.65).line(0.0, 0.65, 0.6, 0.65).end();
+    s.begin().line(0.45, 0.3, 0.45, 1.0).end();
+}
+
+// A closed 4: the stem starts where the slanted stroke starts.
+inline void closedFour(StrokeSynth& s) {
+    s.begin().line(0.45, 0.0, 0.0, 0.65).line(0.0, 0.65, 0.6, 0.65).end();
+    s.begin().line(0.45, 0.0, 0.45, 1.0).end();
+}
+
+// A 5 in one stroke: the flag from the right, down the left, round the bowl.
+inline void fiveOneStroke(StrokeSynth& s) {
+    s.begin().line(0.55, 0.0, 0.1, 0.0).line(0.1, 0.0, 0.05, 0.42).arc(0.28, 0.68, 0.28, 0.3, -120, 230).end();
+}
+
+// A 5 in two strokes: down the left and round the bowl, then the flag.
+inline void fiveTwoStrokes(StrokeSynth& s) {
+    s.begin().line(0.1, 0.0, 0.05, 0.42).arc(0.28, 0.68, 0.28, 0.3, -120, 230).end();
+    s.begin().line(0.1, 0.0, 0.6, 0.0).end();
+}
+
 }  // namespace glyphs

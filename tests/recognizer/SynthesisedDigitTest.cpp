@@ -74,6 +74,10 @@ TEST(SynthesisedDigit, PlainTwo) { expectRead(glyphs::plainTwo, 2); }
 TEST(SynthesisedDigit, TwoWithLoop) { expectRead(glyphs::loopedTwo, 2); }
 TEST(SynthesisedDigit, RoundThree) { expectRead(glyphs::roundThree, 3); }
 TEST(SynthesisedDigit, PointedThree) { expectRead(glyphs::pointedThree, 3); }
+TEST(SynthesisedDigit, OpenFour) { expectRead(glyphs::openFour, 4); }
+TEST(SynthesisedDigit, ClosedFour) { expectRead(glyphs::closedFour, 4); }
+TEST(SynthesisedDigit, FiveInOneStroke) { expectRead(glyphs::fiveOneStroke, 5); }
+TEST(SynthesisedDigit, FiveInTwoStrokes) { expectRead(glyphs::fiveTwoStrokes, 5); }
 
 // A perfectly vertical stroke has a box of zero width: it lands in column 15
 // of the grid and reads as 1.
