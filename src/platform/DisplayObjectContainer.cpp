@@ -108,6 +108,15 @@ void DisplayObjectContainer::removeChildren(int beginIndex, int endIndex)
             removeChildAt(i);
 }
 
+void DisplayObjectContainer::detachChildrenSilently()
+{
+    auto children = std::move(mChildren);
+    mChildren.clear();
+    for (auto& c : children)
+        c->setParentInternal(nullptr);
+    invalidate();
+}
+
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) const
 {
     if (index < 0 || index >= numChildren())

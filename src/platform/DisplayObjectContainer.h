@@ -50,6 +50,8 @@ public:
     template <class T>
     bool contains(const std::shared_ptr<T>& child) const { return contains(child.get()); }
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return mChildren; }
+    // Drops every child without events (the runtime's teardown).
+    void detachChildrenSilently();
 
     // Whether pointer events may target the children (false: this container
     // takes the hits of its whole subtree).

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <iostream>
 #include <limits>
 #include <stdexcept>
 
 #include "platform/BitmapData.h"
 #include "platform/FontRegistry.h"
 #include "platform/KeyboardEvent.h"
+#include "platform/Logger.h"
 #include "platform/MouseEvent.h"
 #include "platform/NativeApplication.h"
 #include "platform/RenderContext.h"
@@ -82,8 +82,8 @@ Runtime::Runtime(std::unique_ptr<Clock> clock, int stageWidth, int stageHeight) 
 Runtime::~Runtime()
 {
     // Tear the tree down while this runtime is still current (destructors
-    // unregister from it).
-    mStage->removeChildren();
+    // unregister from it), without running handlers.
+    mStage->detachChildrenSilently();
     mStage.reset();
     mApplication.reset();
     Runtime* expected = this;
@@ -100,7 +100,7 @@ Runtime& Runtime::current()
 
 Runtime* Runtime::currentOrNull() { return gCurrent.load(); }
 
-void Runtime::log(const std::string& line) { std::cerr << "[platform] " << line << std::endl; }
+void Runtime::log(const std::string& line) { Logger::warning(line); }
 
 int getTimer() { return static_cast<int>(Runtime::current().nowMs()); }
 
@@ -365,9 +365,8 @@ void Runtime::handlePointerUp(double x, double y)
 
 void Runtime::handlePointerLeave()
 {
+    // "mouseOut" to what the pointer was over, bubbling to the stage.
     updateOver(nullptr, mPointerX, mPointerY);
-    MouseEvent e(MouseEvent::MOUSE_OUT, false, false, mPointerX, mPointerY, mPointerDown);
-    mStage->dispatchEvent(e);
 }
 
 void Runtime::startDrag(Sprite* s, bool lockCenter, const Rectangle* bounds)

@@ -108,7 +108,7 @@ public:
     std::uint64_t nextSeq() { return ++mSeq; }
     void startDrag(Sprite* s, bool lockCenter, const Rectangle* bounds);
     void stopDrag(Sprite* s);
-    // Logs a line to stderr with the runtime prefix.
+    // Logs a warning through Logger.
     static void log(const std::string& line);
 
 protected:

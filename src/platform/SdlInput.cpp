@@ -1,6 +1,7 @@
 #include "platform/SdlInput.h"
 
 #include "platform/Runtime.h"
+#include "platform/Stage.h"
 
 void SdlInput::setGeometry(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight)
 {
@@ -24,6 +25,9 @@ bool SdlInput::drawableSizeChanged(int width, int height)
         return false;
     mDrawableWidth = width;
     mDrawableHeight = height;
+    // The window is the program's screen: the design is fitted to what the
+    // window shows, not to the monitor behind it.
+    mRuntime.stage().setFullScreenSize(width, height);
     mRuntime.resize(width, height);
     return true;
 }

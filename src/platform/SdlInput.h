@@ -25,8 +25,9 @@ public:
 
     Result handle(const SDL_Event& event);
 
-    // A new drawable size; a zero width or height (a minimised window) is
-    // ignored. Returns true when the stage was resized.
+    // A new drawable size: the stage's size and its full-screen size (the
+    // window is the program's screen); a zero width or height (a minimised
+    // window) is ignored. Returns true when the stage was resized.
     bool drawableSizeChanged(int width, int height);
 
     // The runtime's key code for an SDL key, 0 when it has none.

@@ -52,9 +52,6 @@ bool SdlWindow::open()
         Logger::error(std::string("cannot draw into the window: ") + SDL_GetError());
         return false;
     }
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(mWindow), &mode) == 0)
-        mRuntime.stage().setFullScreenSize(mode.w, mode.h);
     updateGeometry();
     AudioOutput::open();
     return true;

@@ -1,5 +1,6 @@
 #include "platform/Timer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Runtime.h"
@@ -21,7 +22,8 @@ Timer::~Timer()
 
 void Timer::schedule(double fromMs)
 {
-    mDue = fromMs + mDelay;
+    // At least 1 ms between ticks: a zero delay must not starve the clock.
+    mDue = fromMs + std::max(mDelay, 1.0);
     auto& rt = Runtime::current();
     mSeq = rt.nextSeq();
     rt.scheduleTimer(std::static_pointer_cast<Timer>(shared_from_this()));

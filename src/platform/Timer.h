@@ -10,6 +10,7 @@
 // delay (and completes again). stop() keeps currentCount, reset() stops and
 // zeroes it. Create it with std::make_shared<Timer>(delay, repeatCount) and
 // keep the pointer while it should run: the runtime only refers to it weakly.
+// Ticks are at least 1 ms apart (a delay below 1 counts as 1).
 class Timer : public EventDispatcher {
 public:
     explicit Timer(double delayMs, int repeatCount = 0);

@@ -150,6 +150,7 @@ TEST(SdlInput, FocusLossAndBackgroundDeactivateOnceAndZeroSizeIsNoResize)
     EXPECT_TRUE(input.drawableSizeChanged(1024, 768));
     runtime.drainPosted();
     EXPECT_EQ(runtime.stage().stageWidth(), 1024);
+    EXPECT_EQ(runtime.stage().fullScreenHeight(), 768);
     EXPECT_EQ(record.seen,
               (std::vector<std::string>{"deactivate", "activate", "deactivate", "resize 1024x768"}));
 }

@@ -1,8 +1,10 @@
+#include <cstdlib>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "platform/AudioOutput.h"
 #include "platform/HeadlessRuntime.h"
 #include "platform/Sound.h"
 #include "platform/SoundChannel.h"
@@ -126,4 +128,28 @@ TEST(Sound, UnreadableDataIsLoggedAndCompletesAtOnce)
     done.listen(sound.play());
     runtime.advance(1);
     EXPECT_EQ(done.count, 1);
+}
+
+TEST(Sound, WithAnAudioDeviceTheSoundIsDecodedAndStillCompletesOnTheClock)
+{
+    // SDL's dummy driver stands in for a sound card.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!AudioOutput::open())
+        GTEST_SKIP() << "SDL audio could not be opened";
+    {
+        HeadlessRuntime runtime;
+        Sound sound(silentWav(250));
+        EXPECT_NEAR(sound.length(), 250.0, 1.0);
+        Completions done;
+        std::vector<std::shared_ptr<SoundChannel>> channels;
+        for (int i = 0; i < 40; ++i)
+            channels.push_back(sound.play());
+        done.listen(channels[0]);
+        channels[1]->stop();
+        runtime.advance(sound.length() + 1);
+        EXPECT_EQ(done.count, 1);
+        EXPECT_EQ(sound.playingChannels(), 0u);
+    }
+    AudioOutput::close();
+    ::unsetenv("SDL_AUDIODRIVER");
 }
