@@ -18,6 +18,7 @@
 namespace {
 
 constexpr double kMaxCachePixels = 2048.0 * 2048.0;
+constexpr double kMaxCacheSide = 8192.0; // Cairo images stop at 32767 per side
 
 // What the cached pixels depend on besides the translation.
 struct Key {
@@ -92,7 +93,8 @@ void DisplayObject::renderAt(RenderContext& ctx) const
         return;
     ++ctx.drawn;
 
-    if (!ctx.allowCache || !cacheableContent() || dev.width * dev.height > kMaxCachePixels) {
+    if (!ctx.allowCache || !cacheableContent() || dev.width * dev.height > kMaxCachePixels ||
+        dev.width > kMaxCacheSide || dev.height > kMaxCacheSide) {
         setCairoMatrix(ctx.cr, m);
         renderContent(ctx);
         return;

@@ -2,11 +2,13 @@
 
 #include "recognizer/AreaRecord.h"
 #include "recognizer/RecognitionGrid.h"
+#include "recognizer/RecognitionReply.h"
 #include "recognizer/RecognitionRequest.h"
 #include "recognizer/RecognitionSlot.h"
 #include "recognizer/TrapRecord.h"
 
 #include <array>
+#include <optional>
 
 // The handwriting recognizer: one object holding all its state in members
 // that its operations read and write directly. It is pure computation (no
@@ -87,6 +89,21 @@ public:
 
     // Loads an area into slot k: strokes, stroke count and the unpadded box.
     void load(int area, const AreaRecord& record);
+
+    // Message handler: the reply to one request, computed exactly as the
+    // worker answers a "channelMessage" event; nullopt stands for an event
+    // that found no message. The request is kept in mV58 for the detectors.
+    RecognitionReply mg(std::optional<RecognitionRequest> message);
+    // Bay scans, loop finder and classifier for every occupied slot, in slot
+    // order; each slot's result is its classification.
+    void mb();
+    // Minus detector: 1 when area 0 of mV58 is a leading minus (taken out),
+    // else -1.
+    int ab();
+    // Comma detector: the index of the area of mV58 taken out as a decimal
+    // comma (the number of characters left of it), else -1. Classifies its
+    // candidate through slot 1.
+    int aa();
 
     // Rasteriser: draws slots 1..3 into their raw grids; box, ink, curvature.
     void mc();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -159,4 +160,24 @@ TEST(Render, KeptPixelsMatchDirectDrawingAndFollowChanges)
     auto cleared = rt.renderToBitmap();
     EXPECT_EQ(cleared->getPixel32(45, 20), 0xFFFFFFFFu);
     EXPECT_EQ(cleared->getPixel32(75, 10), 0xFFFFFFFFu);
+}
+
+// A collapsed or broken transform draws nothing and does not spoil the rest
+// of the frame.
+TEST(Render, DegenerateTransformsDrawNothing)
+{
+    HeadlessRuntime rt(20, 20);
+    rt.stage().setColor(0x000000);
+    for (double scale : {0.0, std::nan("")}) {
+        auto bad = rt.stage().addChild(std::make_shared<Sprite>());
+        bad->graphics().beginFill(0xFF0000);
+        bad->graphics().drawRect(0, 0, 20, 20);
+        bad->setScaleX(scale);
+    }
+    auto good = rt.stage().addChild(std::make_shared<Sprite>());
+    good->graphics().beginFill(0x00FF00);
+    good->graphics().drawRect(10, 0, 10, 20);
+    auto img = rt.renderToBitmap();
+    EXPECT_EQ(img->getPixel(5, 5), 0u);
+    EXPECT_EQ(img->getPixel(15, 5), 0x00FF00u);
 }

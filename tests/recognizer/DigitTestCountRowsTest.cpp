@@ -61,8 +61,9 @@ TEST(DigitTestCountRows, SevenRefuses26Of128SetsWithLB) {
     // Every other set with both L and LB passes.
     for (unsigned p = 0; p < 256; ++p) {
         const auto s = static_cast<PresenceSet>(p);
-        if ((s & bays(L, LB)) == bays(L, LB) && s != bays(L, T, B, LT, RB, LB))
+        if ((s & bays(L, LB)) == bays(L, LB) && s != bays(L, T, B, LT, RB, LB)) {
             EXPECT_FALSE(DigitTestSeven::refusedPresence(s)) << countpatterns::digits(s);
+        }
     }
 }
 
@@ -75,7 +76,9 @@ TEST(DigitTestCountRows, OneAllows66Of130Patterns) {
     // The only allowed pattern with T is T with RT alone.
     for (unsigned p = 0; p < 256; ++p) {
         const auto s = static_cast<PresenceSet>(p);
-        if ((s & bays(T)) && DigitTestOne::kAllowedPresence.contains(s)) EXPECT_EQ(s, bays(T, RT));
+        if ((s & bays(T)) && DigitTestOne::kAllowedPresence.contains(s)) {
+            EXPECT_EQ(s, bays(T, RT));
+        }
     }
 }
 
@@ -113,7 +116,9 @@ TEST(DigitTestCountRows, FiveAllows122Patterns) {
     for (unsigned p = 0; p < 256; ++p) {
         const auto s = static_cast<PresenceSet>(p);
         // None without L and LT: row R1 has refused those already.
-        if (DigitTestFive::kAllowedPresence.contains(s)) EXPECT_NE(s & bays(L, LT), 0) << countpatterns::digits(s);
+        if (DigitTestFive::kAllowedPresence.contains(s)) {
+            EXPECT_NE(s & bays(L, LT), 0) << countpatterns::digits(s);
+        }
     }
     EXPECT_TRUE(DigitTestFive::kAllowedPresence.contains(presencePattern("10000000")));
     EXPECT_TRUE(DigitTestFive::kAllowedPresence.contains(presencePattern("00001000")));
@@ -135,7 +140,9 @@ TEST(DigitTestCountRows, FourAllows158Patterns) {
     for (unsigned p = 0; p < 256; ++p) {
         const auto s = static_cast<PresenceSet>(p);
         // None without T, RT and LB: row R12 has refused those already.
-        if (DigitTestFour::kAllowedPresence.contains(s)) EXPECT_NE(s & bays(T, RT, LB), 0) << countpatterns::digits(s);
+        if (DigitTestFour::kAllowedPresence.contains(s)) {
+            EXPECT_NE(s & bays(T, RT, LB), 0) << countpatterns::digits(s);
+        }
     }
     EXPECT_TRUE(DigitTestFour::kAllowedPresence.contains(presencePattern("00100000")));
     EXPECT_TRUE(DigitTestFour::kAllowedPresence.contains(presencePattern("11111111")));
