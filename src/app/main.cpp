@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "handwriting/RecognizerWorker.h"
 #include "media/MediaSheet.h"
 #include "platform/CommandLine.h"
 #include "platform/DemoScene.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
         return 0;
     }
     options.apply();
+    RecognizerWorker::registerProgram();
 
     // Review aid: draws every image of the game with its name.
     if (options.mediaSheet)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,14 +119,29 @@ TEST_F(MessageLoop, AnswersDependOnlyOnTheRequest) {
 }
 
 TEST_F(MessageLoop, WrittenNumbersEndToEnd) {
+    struct Case {
+        const char* name;
+        std::function<void(WrittenAnswer&)> write;
+        Elements reply;
+    };
+    const std::vector<Case> cases = {
+        {"10", [](WrittenAnswer& w) { w.digit(1).digit(0); }, {-1, 1, 0, -1, -1, -1, -1, -1, -1}},
+        {"245", [](WrittenAnswer& w) { w.digit(2).digit(4).digit(5); }, {-1, 2, 4, 5, -1, -1, -1, -1, -1}},
+        {"-7", [](WrittenAnswer& w) { w.minus().digit(7); }, {-1, 7, -1, -1, -1, -1, -1, 1, -1}},
+        {"3,5", [](WrittenAnswer& w) { w.digit(3).comma().digit(5); }, {-1, 3, 5, -1, -1, -1, -1, -1, 1}},
+        {"open 4", [](WrittenAnswer& w) { w.add(WrittenAnswer::fourOpen()); }, {-1, 4, -1, -1, -1, -1, -1, -1, -1}},
+        {"closed 4", [](WrittenAnswer& w) { w.add(WrittenAnswer::fourClosed()); }, {-1, 4, -1, -1, -1, -1, -1, -1, -1}},
+        {"5 in one stroke", [](WrittenAnswer& w) { w.add(WrittenAnswer::fiveOneStroke()); },
+         {-1, 5, -1, -1, -1, -1, -1, -1, -1}},
+        {"5 in two strokes", [](WrittenAnswer& w) { w.add(WrittenAnswer::fiveTwoStrokes()); },
+         {-1, 5, -1, -1, -1, -1, -1, -1, -1}},
+    };
     for (unsigned seed : {1u, 2u, 3u}) {
-        WrittenAnswer ten(seed), minusSeven(seed), decimal(seed);
-        ten.digit(1).digit(0);
-        minusSeven.minus().digit(7);
-        decimal.digit(3).comma().digit(7);
-        EXPECT_EQ(answer(ten.request()), (Elements{-1, 1, 0, -1, -1, -1, -1, -1, -1})) << "10, seed " << seed;
-        EXPECT_EQ(answer(minusSeven.request()), (Elements{-1, 7, -1, -1, -1, -1, -1, 1, -1})) << "-7, seed " << seed;
-        EXPECT_EQ(answer(decimal.request()), (Elements{-1, 3, 7, -1, -1, -1, -1, -1, 1})) << "3,7, seed " << seed;
+        for (const Case& c : cases) {
+            WrittenAnswer w(seed);
+            c.write(w);
+            EXPECT_EQ(answer(w.request()), c.reply) << c.name << ", seed " << seed;
+        }
     }
 }
 
