@@ -2,10 +2,17 @@
 
 #include "platform/Logger.h"
 #include "shell/AppSettings.h"
+#include "shell/Main.h"
+#include "views/GameView.h"
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
+
+using ManagerClass = GameManagerLoader::ManagerClass;
 
 std::function<void()>& loadObserver()
 {
@@ -13,20 +20,181 @@ std::function<void()>& loadObserver()
     return observer;
 }
 
+// One game type: the task modes with a class of their own, and the class of
+// every other task mode.
+struct GameTypeRow {
+    int gameType;
+    std::vector<std::pair<int, ManagerClass>> specialModes;
+    ManagerClass defaultClass;
+};
+
+const std::vector<GameTypeRow>& managerTable()
+{
+    using C = ManagerClass;
+    static const std::vector<GameTypeRow> table{
+        {1, {}, C::SimpleMath},
+        {17, {}, C::Kindergarten},
+        {18, {{17, C::FirstGradeThreeOperands}, {118, C::FirstGradeRelation}}, C::FirstGrade},
+        {19, {{23, C::FirstGradeRelation}}, C::FirstGrade},
+        {20, {{28, C::SecondGradeThreeOperands}, {33, C::SecondGradeThreeOperands}}, C::SecondGrade},
+        {21, {{120, C::SecondGradeBalanceEquations}}, C::SecondGrade},
+        {22, {}, C::SecondGrade},
+        {23,
+         {{51, C::ThirdGradeThreeOperands},
+          {52, C::ThirdGradeThreeOperands},
+          {119, C::ThirdGradeBalanceEquations},
+          {121, C::ThirdGradeBalanceEquations}},
+         C::ThirdGrade},
+        {24, {{59, C::ThirdGradeBalanceEquations}, {123, C::ThirdGradeBalanceEquations}}, C::ThirdGrade},
+        {25, {{67, C::ThirdGradeThreeOperands}}, C::ThirdGrade},
+        {26, {}, C::ThirdGrade},
+        {27,
+         {{83, C::ThirdGradeFractions},
+          {84, C::ThirdGradeFractions},
+          {85, C::ThirdGradeSimpleFractions},
+          {88, C::ThirdGradeThreeOperands},
+          {89, C::NumbersToFractions},
+          {124, C::FractionsToNumbers}},
+         C::ThirdGrade},
+        {28, {{97, C::FourthGradeThreeOperands}}, C::FourthGrade},
+        {29, {}, C::FirstGrade},
+        {30, {}, C::FirstGrade},
+        {34, {}, C::ThreeNumbers},
+        {35, {{141, C::FractionsWholeNumbers}}, C::ThreeFractions},
+        {36,
+         {{144, C::ThirdGradeThreeOperands},
+          {145, C::NumbersToFractions},
+          {146, C::FractionsToNumbers},
+          {147, C::FractionsToNumbers},
+          {148, C::NumNum},
+          {149, C::NumNum},
+          {203, C::NumNum}},
+         C::ThreeNumbers},
+        {37, {{158, C::NumbersToFractions}, {159, C::FractionsToNumbers}}, C::ThreeNumbers},
+        {38, {}, C::ThreeFractions},
+        {39,
+         {{169, C::FractionsWholeNumbers},
+          {171, C::FractionsWholeNumbers},
+          {174, C::FractionsWholeNumbers},
+          {175, C::FractionsWholeNumbers}},
+         C::ThreeFractions},
+        {41,
+         {{186, C::ThirdGradeSimpleFractions},
+          {192, C::FractionsWholeNumbers},
+          {194, C::FractionsWholeNumbers},
+          {195, C::FractionsToNumbers}},
+         C::ThreeFractions},
+        {42,
+         {{196, C::ThreeNumbers}, {197, C::ThreeNumbers}, {198, C::ThreeNumbers}, {199, C::ThreeNumbers}},
+         C::FourthGradeThreeOperands},
+        {43, {}, C::ThreeNumbers},
+    };
+    return table;
+}
+
+// The installed generator of one class: the manager and its own renderer.
+struct Installable {
+    ITaskManager* manager = nullptr;
+    ITaskRenderer* renderer = nullptr;
+};
+
+// Every class's one instance, made on first use. A family that the program
+// does not contain yet has no maker and answers nothing.
+Installable instanceOf(ManagerClass managerClass)
+{
+    switch (managerClass) {
+    default:
+        return {};
+    }
+}
+
+std::string describeChoice()
+{
+    return "game type " + std::to_string(AppSettings::ACTIVE_GAME_TYPE) + ", task mode " +
+           std::to_string(AppSettings::GAME_MODE);
+}
+
 } // namespace
+
+GameManagerLoader::ManagerClass GameManagerLoader::managerClassFor(int gameType, int taskMode)
+{
+    for (const GameTypeRow& row : managerTable()) {
+        if (row.gameType != gameType)
+            continue;
+        for (const auto& [mode, managerClass] : row.specialModes)
+            if (mode == taskMode)
+                return managerClass;
+        return row.defaultClass;
+    }
+    return ManagerClass::None;
+}
+
+std::string_view GameManagerLoader::className(ManagerClass managerClass)
+{
+    switch (managerClass) {
+    case ManagerClass::None: return "";
+    case ManagerClass::Kindergarten: return "KindergartenManager";
+    case ManagerClass::FirstGrade: return "FirstGradeManager";
+    case ManagerClass::FirstGradeThreeOperands: return "FirstGradeThreeOperandsManager";
+    case ManagerClass::FirstGradeRelation: return "FirstGradeRelationManager";
+    case ManagerClass::SecondGrade: return "SecondGradeManager";
+    case ManagerClass::SecondGradeThreeOperands: return "SecondGradeThreeOperandsManager";
+    case ManagerClass::SecondGradeBalanceEquations: return "SecondGradeBalanceEquationsManager";
+    case ManagerClass::ThirdGradeFractions: return "ThirdGradeFractionsManager";
+    case ManagerClass::ThirdGradeSimpleFractions: return "ThirdGradeSimpleFractionsManager";
+    case ManagerClass::ThirdGrade: return "ThirdGradeManager";
+    case ManagerClass::ThirdGradeThreeOperands: return "ThirdGradeThreeOperandsManager";
+    case ManagerClass::ThirdGradeBalanceEquations: return "ThirdGradeBalanceEquationsManager";
+    case ManagerClass::FourthGrade: return "FourthGradeManager";
+    case ManagerClass::FourthGradeThreeOperands: return "FourthGradeThreeOperandsManager";
+    case ManagerClass::SimpleMath: return "SimleMathTaskManager";
+    case ManagerClass::ThreeNumbers: return "ThreeNumbersManager";
+    case ManagerClass::ThreeFractions: return "ThreeFractionsManager";
+    case ManagerClass::FractionsWholeNumbers: return "FractionsWholeNumbersManager";
+    case ManagerClass::NumbersToFractions: return "NumbersToFractionsManager";
+    case ManagerClass::NumNum: return "NumNumManager";
+    case ManagerClass::FractionsToNumbers: return "FractionsToNumbersManager";
+    }
+    return "";
+}
+
+bool GameManagerLoader::isBuilt(ManagerClass managerClass)
+{
+    return false;
+}
 
 void GameManagerLoader::setLoadObserverForTesting(std::function<void()> observer)
 {
     loadObserver() = std::move(observer);
 }
 
-// The task generators come with their own families; until this choice knows
-// them, every game type is one without a generator of its own: the game view
-// keeps the generator it has.
+void GameManagerLoader::resetForTesting()
+{
+}
+
 void GameManagerLoader::load()
 {
     if (loadObserver())
         loadObserver()();
-    Logger::info("no task generator is known for game type " + std::to_string(AppSettings::ACTIVE_GAME_TYPE) +
-                 ", task mode " + std::to_string(AppSettings::GAME_MODE) + "; the game view keeps its own");
+    const ManagerClass chosen = managerClassFor(AppSettings::ACTIVE_GAME_TYPE, AppSettings::GAME_MODE);
+    if (chosen == ManagerClass::None) {
+        Logger::info("no task generator for " + describeChoice() + "; the game view keeps its own");
+        return;
+    }
+    if (!isBuilt(chosen)) {
+        Logger::warning(std::string(className(chosen)) + " for " + describeChoice() +
+                        " is not part of the program yet; the game view keeps its own generator");
+        return;
+    }
+    // A generator's renderer draws into the game view, so there must be one
+    // before any generator is made.
+    GameView* gameView = AppSettings::mApp ? AppSettings::mApp->mGameView.get() : nullptr;
+    if (!gameView) {
+        Logger::error("no game view to install " + std::string(className(chosen)) + " for " + describeChoice() +
+                      " in; nothing installed");
+        return;
+    }
+    const Installable installed = instanceOf(chosen);
+    gameView->mTaskManager = installed.manager;
+    gameView->mTaskRenderer = installed.renderer;
 }

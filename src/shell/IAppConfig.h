@@ -1,20 +1,21 @@
 #pragma once
 
-class SelectionView;
+class ITopicButtonGrid;
 class Sprite;
 
 // The product configuration as the rest of the program sees it, through
 // AppSettings::mCurrentAppConfig. Called in this order over a run: config()
 // once at start-up (before any view exists); addBundleButtons() by the
-// selection screen's constructor; one topic handler per topic the child
-// starts; the two caption routines whenever the option bar renders a button
-// whose caption is not a plain title.
+// selection screen's constructor, with the screen as the grid to fill; one
+// topic handler per topic the child starts; the two caption routines
+// whenever the option bar renders a button whose caption is not a plain
+// title.
 class IAppConfig {
 public:
     virtual ~IAppConfig() = default;
 
     virtual void config() = 0;
-    virtual void addBundleButtons(SelectionView& view) = 0;
+    virtual void addBundleButtons(ITopicButtonGrid& view) = 0;
 
     virtual void onBundleBtn1Click() = 0;
     virtual void onBundleBtn2Click() = 0;

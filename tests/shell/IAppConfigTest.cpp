@@ -11,7 +11,7 @@ public:
     std::vector<int> handled;
 
     void config() override {}
-    void addBundleButtons(SelectionView&) override {}
+    void addBundleButtons(ITopicButtonGrid&) override {}
     void onBundleBtn1Click() override { handled.push_back(1); }
     void onBundleBtn2Click() override { handled.push_back(2); }
     void onBundleBtn3Click() override { handled.push_back(3); }
