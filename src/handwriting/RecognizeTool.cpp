@@ -1,5 +1,6 @@
 #include "handwriting/RecognizeTool.h"
 
+#include "handwriting/StrokeRecorder.h"
 #include "recognizer/Vecl.h"
 
 #include <nlohmann/json.hpp>
@@ -83,8 +84,10 @@ RecognizeTool::~RecognizeTool() = default;
 
 std::string RecognizeTool::describe(Grouping grouping) {
     switch (grouping) {
+    case Grouping::AsTheBoard:
+        return "areas as the board's stroke recorder makes them";
     case Grouping::OneAreaPerLine:
-        return "one area per line (the board's stroke recorder is not built yet)";
+        return "one area per line";
     }
     return "unknown";
 }
@@ -98,6 +101,9 @@ RecognitionRequest RecognizeTool::group(const std::vector<Stroke>& strokes, Grou
     RecognitionRequest request;
     if (kept.empty()) return request;
     switch (grouping) {
+    case Grouping::AsTheBoard:
+        request = StrokeRecorder::groupStrokes(kept);
+        break;
     case Grouping::OneAreaPerLine:
         request.push_back(oneArea(std::move(kept)));
         break;

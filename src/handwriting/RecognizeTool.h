@@ -20,12 +20,15 @@ class RecognizeTool {
 public:
     // How a line's strokes become areas.
     enum class Grouping {
-        // Every stroke of a line in one area: the board's stroke recorder,
-        // which splits strokes into characters, is not built yet.
+        // The strokes written one after another on a board: the board's
+        // stroke recorder splits them into characters (and acts on its
+        // erase gestures).
+        AsTheBoard,
+        // Every stroke of a line in one area.
         OneAreaPerLine,
     };
 
-    explicit RecognizeTool(Grouping grouping = Grouping::OneAreaPerLine);
+    explicit RecognizeTool(Grouping grouping = Grouping::AsTheBoard);
     ~RecognizeTool();
 
     // The words that tell a user which grouping ran.

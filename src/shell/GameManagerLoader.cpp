@@ -3,6 +3,8 @@
 #include "platform/Logger.h"
 #include "shell/AppSettings.h"
 #include "shell/Main.h"
+#include "tasks/ThreeNumbersManager.h"
+#include "tasks/ThreeNumbersRenderer.h"
 #include "views/GameView.h"
 
 #include <memory>
@@ -98,13 +100,24 @@ struct Installable {
     ITaskRenderer* renderer = nullptr;
 };
 
-// Every class's one instance, made on first use. A family that the program
-// does not contain yet has no maker and answers nothing.
+// The one instance of each class, made on its first choice and kept to the
+// end of the run. The classes of the families that the program does not
+// contain yet have no field.
+std::unique_ptr<ThreeNumbersManager> mThreeNumbersManager;
+
+template <class Manager>
+Installable instance(std::unique_ptr<Manager>& field)
+{
+    if (!field)
+        field = std::make_unique<Manager>();
+    return {field.get(), field->mNativeTaskRenderer.get()};
+}
+
 Installable instanceOf(ManagerClass managerClass)
 {
     switch (managerClass) {
-    default:
-        return {};
+    case ManagerClass::ThreeNumbers: return instance(mThreeNumbersManager);
+    default: return {};
     }
 }
 
@@ -158,9 +171,10 @@ std::string_view GameManagerLoader::className(ManagerClass managerClass)
     return "";
 }
 
+// Each task family that joins the program adds its class here and in instanceOf.
 bool GameManagerLoader::isBuilt(ManagerClass managerClass)
 {
-    return false;
+    return managerClass == ManagerClass::ThreeNumbers;
 }
 
 void GameManagerLoader::setLoadObserverForTesting(std::function<void()> observer)
@@ -170,6 +184,11 @@ void GameManagerLoader::setLoadObserverForTesting(std::function<void()> observer
 
 void GameManagerLoader::resetForTesting()
 {
+    if (AppSettings::mApp && AppSettings::mApp->mGameView) {
+        AppSettings::mApp->mGameView->mTaskManager = nullptr;
+        AppSettings::mApp->mGameView->mTaskRenderer = nullptr;
+    }
+    mThreeNumbersManager.reset();
 }
 
 void GameManagerLoader::load()

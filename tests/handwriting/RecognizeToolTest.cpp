@@ -1,4 +1,5 @@
 #include "handwriting/RecognizeTool.h"
+#include "handwriting/StrokeRecorder.h"
 #include "recognizer/RecognizerLog.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,20 @@ TEST(RecognizeToolGrouping, OneAreaPerLineAsTheBoardRecordsStrokes) {
     EXPECT_EQ(request[0].bottomRightX, 50 + 12);
     EXPECT_EQ(request[0].bottomRightY, 95 + 12);
     EXPECT_TRUE(RecognizeTool::group({{1, 1, 1, 1}}, RecognizeTool::Grouping::OneAreaPerLine).empty());
+}
+
+TEST(RecognizeToolGrouping, ByDefaultSplitsCharactersAsTheBoard) {
+    const std::vector<Stroke> strokes = {
+        {130, 100, 100, 170, 150, 170},  // a 4 in two strokes
+        {135, 130, 135, 210},
+        {200, 100, 250, 100, 215, 210},  // a 7
+        {400, 400, 400, 400},            // a tap
+    };
+    EXPECT_EQ(RecognizeTool().grouping(), RecognizeTool::Grouping::AsTheBoard);
+    const RecognitionRequest request = RecognizeTool::group(strokes, RecognizeTool::Grouping::AsTheBoard);
+    EXPECT_EQ(request, StrokeRecorder::groupStrokes(strokes));
+    ASSERT_EQ(request.size(), 2u);
+    EXPECT_EQ(request[0].vectors.size(), 2u);
 }
 
 TEST_F(Tool, ReadsALineAndReportsBadLinesByNumber) {

@@ -1,0 +1,233 @@
+#include "shell/AppConfig.h"
+#include "shell/GameManagerLoader.h"
+
+#include "platform/DataDirectory.h"
+#include "platform/HeadlessRuntime.h"
+#include "platform/LogCapture.h"
+#include "shell/AppSettings.h"
+#include "shell/GameEngine.h"
+#include "shell/ITopicButtonGrid.h"
+#include "shell/Main.h"
+#include "tasks/ThreeNumbersManager.h"
+#include "tasks/ThreeNumbersRenderer.h"
+#include "views/GameView.h"
+
+#include "ProductSettingsGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The application object with its progress store (in a private data
+// directory) and game view, registered, with this product's configuration;
+// every generator made during a test is dropped at its end, before the game
+// view its renderer draws into.
+class TopicGeneratorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mDataDir = std::filesystem::temp_directory_path() /
+                   ("mathgame-shell-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(mDataDir);
+        DataDirectory::setOverride(mDataDir);
+        app = std::make_shared<Main>();
+        AppSettings::mApp = app.get();
+        config = std::make_shared<AppConfig>();
+        AppSettings::mCurrentAppConfig = config;
+        app->mGameEngine = std::make_shared<GameEngine>(app.get());
+        app->mGameView = std::make_shared<GameView>(app.get());
+        gameView = app->mGameView.get();
+    }
+
+    void TearDown() override
+    {
+        GameManagerLoader::resetForTesting();
+        gameView = nullptr;
+        AppSettings::mCurrentAppConfig = nullptr;
+        app.reset();
+        AppSettings::mApp = nullptr;
+        AppSettings::RANGE_1_INT_VALUE = mSavedRanges[0];
+        AppSettings::RANGE_2_INT_VALUE = mSavedRanges[1];
+        DataDirectory::setOverride({});
+        std::filesystem::remove_all(mDataDir);
+    }
+
+    // What the play-mode dialog does for a topic: clear the option bar, then
+    // run the topic's handler.
+    void chooseTopic(int topic)
+    {
+        AppSettings::initTaskTypesAndRanges();
+        AppSettings::REDUCED_RENDERING_SCALE = 1;
+        config->onBundleBtnClick(topic);
+    }
+
+    ThreeNumbersManager* installedThreeNumbers() const
+    {
+        return dynamic_cast<ThreeNumbersManager*>(gameView->mTaskManager);
+    }
+
+    HeadlessRuntime runtime;
+    ProductSettingsGuard guard;
+    std::shared_ptr<Main> app;
+    std::shared_ptr<AppConfig> config;
+    GameView* gameView = nullptr;
+
+private:
+    int mSavedRanges[2] = {AppSettings::RANGE_1_INT_VALUE, AppSettings::RANGE_2_INT_VALUE};
+    std::filesystem::path mDataDir;
+};
+
+// The first four storage suffixes of each topic button, by topic number.
+class SuffixGrid : public ITopicButtonGrid {
+public:
+    std::vector<std::vector<int>> rows;
+    void setButtonVSpace(double) override {}
+    void setButtonHSpace(double) override {}
+    void setButtonHeight(double) override {}
+    void setMainButtonWidth(double) override {}
+    void setTitleFontSize(double) override {}
+    void setStarCountFontSize(double) override {}
+    void addDialogButtonNextLine(const std::string&, int t, int f, int g, int ts, double) override
+    {
+        rows.push_back({t, f, g, ts});
+    }
+    void addDialogButtonRight(const std::string&, int t, int f, int g, int ts, double) override
+    {
+        rows.push_back({t, f, g, ts});
+    }
+};
+
+} // namespace
+
+TEST_F(TopicGeneratorTest, EachTopicInstallsTheSharedThreeNumberGeneratorForItsTaskMode)
+{
+    SuffixGrid grid;
+    config->addBundleButtons(grid);
+    ASSERT_EQ(grid.rows.size(), 6u);
+    const struct {
+        int topic, taskMode;
+        std::vector<int> suffixes; // Trainer, Fendrix, Gravity, TrickShot
+    } topics[] = {
+        {1, 215, {1, 2, 3, 4}},     {2, 218, {5, 6, 7, 8}},     {3, 216, {9, 10, 11, 12}},
+        {4, 219, {13, 14, 15, 16}}, {5, 217, {17, 18, 19, 20}}, {6, 220, {21, 22, 23, 24}},
+    };
+    ThreeNumbersManager* shared = nullptr;
+    for (const auto& t : topics) {
+        chooseTopic(t.topic);
+        EXPECT_EQ(AppSettings::ACTIVE_GAME_TYPE, 43) << "topic " << t.topic;
+        EXPECT_EQ(AppSettings::GAME_MODE, t.taskMode) << "topic " << t.topic;
+        EXPECT_EQ(AppSettings::RANGE_1_INT_VALUE, 6);
+        EXPECT_EQ(AppSettings::RANGE_2_INT_VALUE, 10);
+        EXPECT_EQ(grid.rows[static_cast<std::size_t>(t.topic - 1)], t.suffixes) << "topic " << t.topic;
+        ThreeNumbersManager* installed = installedThreeNumbers();
+        ASSERT_NE(installed, nullptr) << "topic " << t.topic;
+        EXPECT_EQ(gameView->mTaskRenderer, installed->mNativeTaskRenderer.get());
+        if (!shared)
+            shared = installed;
+        EXPECT_EQ(installed, shared) << "made once, reused by every topic";
+    }
+}
+
+// A topic's generator reads the bound of its task from the range button the
+// child chose; without the two range values it could never find a new task.
+TEST_F(TopicGeneratorTest, FiftyTasksOfEveryTopicAndRangeStayInsideTheRange)
+{
+    for (int topic = 1; topic <= 6; ++topic) {
+        for (int range : {0, 1}) {
+            chooseTopic(topic);
+            app->mGameEngine->setGameTaskRange(range);
+            ThreeNumbersManager* manager = installedThreeNumbers();
+            ASSERT_NE(manager, nullptr);
+            manager->step2Start(AppSettings::GAME_MODE, 0);
+            const double bound = range == 0 ? 6 : 10;
+            for (int task = 0; task < 50; ++task) {
+                manager->step3GenerateTask();
+                for (double n : {manager->mNumOperand1, manager->mNumOperand2, manager->mNumResult}) {
+                    EXPECT_GE(n, 0) << "topic " << topic << ", range " << range;
+                    EXPECT_LE(n, bound) << "topic " << topic << ", range " << range;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(TopicGeneratorTest, GameTypesWithoutAGeneratorChangeNothing)
+{
+    const int childrenBefore = gameView->numChildren();
+    for (int gameType : {3, 40, 2, 44}) {
+        AppSettings::activateGameTypeBundle(gameType, 196);
+        EXPECT_EQ(gameView->mTaskManager, nullptr) << "game type " << gameType;
+        EXPECT_EQ(gameView->mTaskRenderer, nullptr);
+    }
+    EXPECT_EQ(gameView->numChildren(), childrenBefore) << "no generator was made";
+
+    chooseTopic(1);
+    ITaskManager* manager = gameView->mTaskManager;
+    ITaskRenderer* renderer = gameView->mTaskRenderer;
+    ASSERT_NE(manager, nullptr);
+    for (int gameType : {3, 40}) {
+        AppSettings::activateGameTypeBundle(gameType, 200);
+        EXPECT_EQ(gameView->mTaskManager, manager) << "game type " << gameType;
+        EXPECT_EQ(gameView->mTaskRenderer, renderer);
+    }
+}
+
+TEST_F(TopicGeneratorTest, OneInstancePerClassWhicheverGameTypeChoosesIt)
+{
+    AppSettings::activateGameTypeBundle(34, 125);
+    ITaskManager* first = gameView->mTaskManager;
+    ASSERT_NE(dynamic_cast<ThreeNumbersManager*>(first), nullptr);
+    const int children = gameView->numChildren();
+    AppSettings::activateGameTypeBundle(43, 215);
+    AppSettings::activateGameTypeBundle(42, 196);
+    EXPECT_EQ(gameView->mTaskManager, first);
+    EXPECT_EQ(gameView->numChildren(), children) << "the renderer drew its parts into the game view once";
+}
+
+// Until every task family is part of the program, choosing one that is not
+// leaves the game view's generator in place and says so.
+TEST_F(TopicGeneratorTest, FamiliesNotYetBuiltLeaveTheGeneratorInPlace)
+{
+    using C = GameManagerLoader::ManagerClass;
+    std::vector<std::string> open;
+    for (int c = static_cast<int>(C::Kindergarten); c <= static_cast<int>(C::FractionsToNumbers); ++c)
+        if (!GameManagerLoader::isBuilt(static_cast<C>(c)))
+            open.emplace_back(GameManagerLoader::className(static_cast<C>(c)));
+    EXPECT_EQ(open, (std::vector<std::string>{
+                        "KindergartenManager", "FirstGradeManager", "FirstGradeThreeOperandsManager",
+                        "FirstGradeRelationManager", "SecondGradeManager", "SecondGradeThreeOperandsManager",
+                        "SecondGradeBalanceEquationsManager", "ThirdGradeFractionsManager",
+                        "ThirdGradeSimpleFractionsManager", "ThirdGradeManager", "ThirdGradeThreeOperandsManager",
+                        "ThirdGradeBalanceEquationsManager", "FourthGradeManager", "FourthGradeThreeOperandsManager",
+                        "SimleMathTaskManager", "ThreeFractionsManager", "FractionsWholeNumbersManager",
+                        "NumbersToFractionsManager", "NumNumManager", "FractionsToNumbersManager"}));
+
+    chooseTopic(2);
+    ITaskManager* manager = gameView->mTaskManager;
+    LogCapture log;
+    AppSettings::activateGameTypeBundle(36, 203);
+    EXPECT_EQ(gameView->mTaskManager, manager);
+    EXPECT_TRUE(log.contains("NumNumManager")) << "the choice that could not be installed is reported";
+}
+
+TEST_F(TopicGeneratorTest, WithoutAGameViewNothingIsMade)
+{
+    auto view = app->mGameView;
+    app->mGameView.reset();
+    LogCapture log;
+    AppSettings::activateGameTypeBundle(43, 215);
+    EXPECT_FALSE(log.lines().empty());
+    app->mGameView = view;
+    const int children = gameView->numChildren();
+    AppSettings::activateGameTypeBundle(43, 215);
+    EXPECT_NE(installedThreeNumbers(), nullptr) << "made on the first choice that can install it";
+    EXPECT_GT(gameView->numChildren(), children);
+}
