@@ -36,9 +36,13 @@ int main(int argc, char** argv)
     int exitCode = 1;
     {
         Runtime runtime(std::make_unique<RealClock>());
+        SdlWindow window(runtime, "mathgame");
+        // The window (and the sound device) first: the scene is then built
+        // for the real stage size and its sounds are decoded once.
+        if (!window.open())
+            return 1;
         runtime.stage().setColor(0xF4F1E8);
         runtime.stage().addChild(DemoScene::build());
-        SdlWindow window(runtime, "mathgame");
         exitCode = window.run();
         // Worker threads end before the runtime they post to.
         WorkerDomain::current().shutdown();

@@ -39,6 +39,15 @@ bool SdlWindow::open()
         return false;
     }
     mVideoStarted = true;
+    // Without a display SDL falls back to a window nobody can see; say so
+    // instead of running invisibly (unless that driver was asked for).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    bool invisible = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (invisible && !(asked && std::strcmp(asked, driver) == 0)) {
+        Logger::error("no display found; start the game on a desktop, or use --demo DIR to render it headless");
+        return false;
+    }
     mWindow = SDL_CreateWindow(mTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mWidth, mHeight,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!mWindow) {

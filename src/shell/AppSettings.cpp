@@ -1,5 +1,9 @@
 #include "shell/AppSettings.h"
 
+#include "platform/Logger.h"
+#include "platform/WorkerDomain.h"
+#include "shell/Main.h"
+
 #include <array>
 #include <cmath>
 
@@ -271,4 +275,16 @@ void AppSettings::setAuxiliaryButtonDownColor(double redMult, double greenMult, 
 {
     DESIGN_AUXILIARY_BUTTON_DOWN_COLOR =
         deriveColor(DESIGN_BUTTON_COLOR, redMult, greenMult, blueMult, redOffset, greenOffset, blueOffset);
+}
+
+void AppSettings::loadVC()
+{
+    if (!mApp) {
+        Logger::error("recognizer worker not loaded: no application object to hold it");
+        return;
+    }
+    // Without application privileges, as the recognizer needs none.
+    mApp->mVCWorker = WorkerDomain::current().createWorker(WorkerDomain::RECOGNIZER_PROGRAM, false);
+    if (!mApp->mVCWorker)
+        Logger::error("recognizer worker failed to load; handwriting will not be recognized");
 }

@@ -549,6 +549,15 @@ public:
                                                                    double offsetX1 = 0, double offsetY1 = 0,
                                                                    double offsetX2 = 0, double offsetY2 = 0);
 
+    // ---- Recognizer worker ----
+    // Creates the recognizer worker, not started, from the program the build
+    // registered under its package file name, and stores it in
+    // mApp->mVCWorker. The recognizer is linked into the executable, so no
+    // bytes are decompressed or run. A missing program (or a missing
+    // application object) is logged as a failed load and leaves mVCWorker
+    // empty: the game runs on, without handwriting recognition.
+    static void loadVC();
+
     // Colour derivation of the two auxiliary setters: per channel
     // v = (channel + offset) * multiplier, clamped to 0..255 (NaN gives 0).
     static uint32_t deriveColor(uint32_t source, double redMult, double greenMult, double blueMult,
