@@ -35,22 +35,23 @@ class Board {
 public:
     static constexpr int COLUMN = GRID_ROWS + 2;  // cells per framed column
     static constexpr std::uint8_t PASSABLE = 0;   // an empty cell
-    static constexpr std::uint8_t WALL = 1;       // ink, any mark, the frame
+    static constexpr std::uint8_t WALL = 1;       // ink, any mark, the frame (a bool of "not empty")
     static constexpr std::uint8_t SEED = 2;       // a seed of this scan, not yet collected
 
     // Takes the grid's walls; the cells that already hold a seed code go to
     // `seeds` (the collection phase gathers them with this scan's own).
     Board(const RecognitionGrid& g, std::vector<Point>& seeds) {
         cells_.fill(WALL);
-        bool anySeedCode = false;
+        int seedCodes = 0;
         for (int x = 0; x <= LAST_X; ++x) {
             std::uint8_t* column = &cells_[index(x, 0)];
+            const int* source = g[x].data();
             for (int y = 0; y <= LAST_Y; ++y) {
-                column[y] = g[x][y] == GridCellCode::EMPTY ? PASSABLE : WALL;
-                anySeedCode |= g[x][y] == GridCellCode::SEED;
+                column[y] = static_cast<std::uint8_t>(source[y] != GridCellCode::EMPTY);
+                seedCodes += source[y] == GridCellCode::SEED;
             }
         }
-        if (!anySeedCode) return;
+        if (seedCodes == 0) return;
         for (int x = 0; x <= LAST_X; ++x)
             for (int y = 0; y <= LAST_Y; ++y)
                 if (g[x][y] == GridCellCode::SEED) {
@@ -90,9 +91,11 @@ public:
         if (b_.at(start) != Board::PASSABLE) return;
         const Point p0 = pointOf(advance(start));
         if (onBorderOf(p0, d_.dx, d_.dy)) return;
+        // Walk B is not needed when walk A already ends outside the inside.
         const Point a = walk(p0, FIRST);
+        if (!inside(a)) return;
         const Point b = walk(p0, SECOND);
-        if (!inside(a) || !inside(b)) return;
+        if (!inside(b)) return;
         const Point seed = depth(b) > depth(a) ? b : a;
         b_(seed.x, seed.y) = Board::SEED;
         seeds_.push_back(seed);
