@@ -302,6 +302,10 @@ public:
     static constexpr std::string_view MAIN_FONT_NAME_RU = "MainAppFontRu";
     // The font's TrueType bytes for either name; empty for any other name.
     static std::span<const unsigned char> fontBytes(std::string_view fontName);
+    // Registers the embedded font under both names with the platform's font
+    // registry, so that text never depends on an installed font file. Call
+    // once at start-up, before the first runtime is created.
+    static void registerFonts();
 
     // Every constant with its logical name, for the catalogue's own checks
     // and the contact sheet.

@@ -1,7 +1,9 @@
 #include "media/MediaSheet.h"
 
+#include "media/AssetFactory.h"
 #include "media/EmbeddedFiles.h"
 #include "media/PngDecoder.h"
+#include "platform/FontRegistry.h"
 
 #include <cairo.h>
 
@@ -126,7 +128,9 @@ void drawCell(cairo_t* cr, const EmbeddedFile& f, int index)
     } else {
         label += "  (unreadable)";
     }
-    cairo_select_font_face(cr, "Andika", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    // The game's own font face, not a font looked up by family name: that
+    // lookup goes through fontconfig, whose caches stay allocated until exit.
+    cairo_set_font_face(cr, FontRegistry::face(std::string(AssetFactory::MAIN_FONT_NAME), false));
     cairo_set_font_size(cr, 13);
     cairo_text_extents_t e;
     cairo_text_extents(cr, label.c_str(), &e);
