@@ -1,18 +1,11 @@
 #include "recognizer/BayScan.h"
+#include "recognizer/RecognizerLog.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
 
-const BayScan::Direction BayScan::BOTTOM{0, -1, -1, 0, 3};
-const BayScan::Direction BayScan::TOP{0, 1, -1, 0, 2};
-const BayScan::Direction BayScan::RIGHT{-1, 0, 0, -1, 3};
-const BayScan::Direction BayScan::LEFT{1, 0, 0, -1, 2};
-const BayScan::Direction BayScan::RIGHT_BOTTOM{-1, -1, -1, 1, 3};
-const BayScan::Direction BayScan::RIGHT_TOP{-1, 1, -1, -1, 2};
-const BayScan::Direction BayScan::LEFT_BOTTOM{1, -1, -1, -1, 3};
-const BayScan::Direction BayScan::LEFT_TOP{1, 1, 1, -1, 2};
 
 namespace {
 
@@ -46,10 +39,8 @@ public:
         for (int x = 0; x <= LAST_X; ++x) {
             std::uint8_t* column = &cells_[index(x, 0)];
             const int* source = g[x].data();
-            for (int y = 0; y <= LAST_Y; ++y) {
-                column[y] = static_cast<std::uint8_t>(source[y] != GridCellCode::EMPTY);
-                seedCodes += source[y] == GridCellCode::SEED;
-            }
+            for (int y = 0; y <= LAST_Y; ++y) column[y] = source[y] != GridCellCode::EMPTY;
+            for (int y = 0; y <= LAST_Y; ++y) seedCodes += source[y] == GridCellCode::SEED;
         }
         if (seedCodes == 0) return;
         for (int x = 0; x <= LAST_X; ++x)
@@ -70,20 +61,24 @@ private:
     std::array<std::uint8_t, CELLS> cells_;
 };
 
-// The walks of one scan. Where an advance or a leg ends depends only on the
-// cell it starts from and on the board, so each end found is remembered for
-// every cell passed on the way; a new seed changes the board and starts a
-// new generation, which forgets them all. Each cell is then walked through
-// about once per generation instead of once per start cell.
+// The walks of one scan on the board; one class per direction, so that
+// every step is a fixed offset.
+template <const BayScan::Direction& d_>
 class Walker {
 public:
-    Walker(Board& b, const BayScan::Direction& d, std::vector<Point>& seeds)
-        : b_(b),
-          d_(d),
-          seeds_(seeds),
-          depthStep_(offset(d.dx, d.dy)),
-          sideStep_{offset(d.l1x, d.l1y), offset(-d.l1x, -d.l1y)} {
-        for (Memo& m : memo_) m.generation.fill(0);
+    Walker(Board& b, std::vector<Point>& seeds) : b_(b), seeds_(seeds) {}
+
+    // The seed phase: every start cell in order, the row the opening faces,
+    // then the column it faces.
+    void seedAll() {
+        if constexpr (d_.dy != 0) {
+            constexpr int y = d_.dy < 0 ? LAST_Y : 0;
+            for (int x = 1; x <= LAST_X - 1; ++x) seedFrom({x, y});
+        }
+        if constexpr (d_.dx != 0) {
+            constexpr int x = d_.dx < 0 ? LAST_X : 0;
+            for (int y = 1; y <= LAST_Y - 1; ++y) seedFrom({x, y});
+        }
     }
 
     void seedFrom(Point s) {
@@ -92,26 +87,18 @@ public:
         const Point p0 = pointOf(advance(start));
         if (onBorderOf(p0, d_.dx, d_.dy)) return;
         // Walk B is not needed when walk A already ends outside the inside.
-        const Point a = walk(p0, FIRST);
+        const Point a = walk(p0, d_.l1x, d_.l1y);
         if (!inside(a)) return;
-        const Point b = walk(p0, SECOND);
+        const Point b = walk(p0, -d_.l1x, -d_.l1y);
         if (!inside(b)) return;
         const Point seed = depth(b) > depth(a) ? b : a;
         b_(seed.x, seed.y) = Board::SEED;
         seeds_.push_back(seed);
-        ++generation_;
     }
 
 private:
-    // What is remembered: where advancing ends (ADVANCE) and where a leg in
-    // L1 (FIRST) or in L2 = -L1 (SECOND) ends, per board cell.
-    enum Kind { FIRST = 0, SECOND = 1, ADVANCE = 2 };
-    struct Memo {
-        std::array<std::uint8_t, Board::CELLS> generation;  // generation the end was found in; 0 never
-        std::array<std::int16_t, Board::CELLS> end;         // board index where the walk ends
-    };
-
-    static int offset(int dx, int dy) { return dx * Board::COLUMN + dy; }
+    static constexpr int offset(int dx, int dy) { return dx * Board::COLUMN + dy; }
+    static constexpr int depthStep_ = offset(d_.dx, d_.dy);  // board offset of a step in D
     static Point pointOf(int i) { return {i / Board::COLUMN - 1, i % Board::COLUMN - 1}; }
 
     // A step is allowed onto an empty cell of the grid; a diagonal step also
@@ -123,55 +110,25 @@ private:
         return true;
     }
 
-    // Follows `next` from cell i until a cell whose end is known or from
-    // which `next` has nowhere to go, and files the end for every cell passed.
-    template <typename Next>
-    int follow(Kind kind, int i, Next next) {
-        Memo& m = memo_[kind];
-        std::array<std::int16_t, 2 * (GRID_COLUMNS + GRID_ROWS)> passed;
-        std::size_t n = 0;
-        int end;
-        for (;;) {
-            if (m.generation[i] == generation_) {
-                end = m.end[i];
-                break;
-            }
-            const int to = next(i);
-            if (to < 0) {
-                end = i;
-                break;
-            }
-            passed[n++] = static_cast<std::int16_t>(i);
-            i = to;
-        }
-        m.generation[i] = generation_;
-        m.end[i] = static_cast<std::int16_t>(end);
-        for (std::size_t k = 0; k < n; ++k) {
-            m.generation[passed[k]] = generation_;
-            m.end[passed[k]] = static_cast<std::int16_t>(end);
-        }
-        return end;
-    }
-
     // Steps in D as long as the step is allowed.
-    int advance(int i) {
-        return follow(ADVANCE, i, [this](int c) { return allowed(c, d_.dx, d_.dy) ? c + depthStep_ : -1; });
+    int advance(int i) const {
+        while (allowed(i, d_.dx, d_.dy)) i += depthStep_;
+        return i;
     }
 
     // As long as a step sideways is allowed, takes it and advances.
-    int leg(int i, Kind side) {
-        const int lx = side == FIRST ? d_.l1x : -d_.l1x;
-        const int ly = side == FIRST ? d_.l1y : -d_.l1y;
-        return follow(side, i, [&](int c) { return allowed(c, lx, ly) ? advance(c + sideStep_[side]) : -1; });
+    int leg(int i, int lx, int ly) const {
+        const int side = offset(lx, ly);
+        while (allowed(i, lx, ly)) i = advance(i + side);
+        return i;
     }
 
-    // A leg to one side, and then, if the walk may go on, one back the other way.
-    Point walk(Point p0, Kind side) {
-        const Point p = pointOf(leg(Board::index(p0.x, p0.y), side));
-        const int lx = side == FIRST ? d_.l1x : -d_.l1x;
-        const int ly = side == FIRST ? d_.l1y : -d_.l1y;
+    // A leg in (lx, ly), and then, if the walk may go on, one back the other way.
+    Point walk(Point p0, int lx, int ly) const {
+        const int end = leg(Board::index(p0.x, p0.y), lx, ly);
+        const Point p = pointOf(end);
         if (!mayGoOn(p, lx, ly)) return p;
-        return pointOf(leg(Board::index(p.x, p.y), side == FIRST ? SECOND : FIRST));
+        return pointOf(leg(end, -lx, -ly));
     }
 
     // The point lies on a border that (dx, dy) points to.
@@ -182,7 +139,7 @@ private:
 
     static bool inside(Point p) { return p.x >= 1 && p.x <= LAST_X - 1 && p.y >= 1 && p.y <= LAST_Y - 1; }
 
-    bool diagonal() const { return d_.dx != 0 && d_.dy != 0; }
+    static constexpr bool diagonal() { return d_.dx != 0 && d_.dy != 0; }
 
     bool mayGoOn(Point p, int lx, int ly) const {
         if (diagonal()) return inside(p);
@@ -193,13 +150,25 @@ private:
     int depth(Point p) const { return p.x * d_.dx + p.y * d_.dy; }
 
     Board& b_;
-    const BayScan::Direction& d_;
     std::vector<Point>& seeds_;
-    const int depthStep_;                // board offset of a step in D
-    const std::array<int, 2> sideStep_;  // board offsets of a step in L1 and in L2
-    std::uint8_t generation_ = 1;        // at most one seed per start cell: never wraps
-    std::array<Memo, 3> memo_;
 };
+
+// The seed phase in direction `dir`; false for a direction that is none of the eight.
+bool seedPhase(Board& board, const BayScan::Direction& dir, std::vector<Point>& seeds) {
+    auto is = [&dir](const BayScan::Direction& d) {
+        return dir.dx == d.dx && dir.dy == d.dy && dir.l1x == d.l1x && dir.l1y == d.l1y;
+    };
+    if (is(BayScan::BOTTOM)) Walker<BayScan::BOTTOM>(board, seeds).seedAll();
+    else if (is(BayScan::TOP)) Walker<BayScan::TOP>(board, seeds).seedAll();
+    else if (is(BayScan::RIGHT)) Walker<BayScan::RIGHT>(board, seeds).seedAll();
+    else if (is(BayScan::LEFT)) Walker<BayScan::LEFT>(board, seeds).seedAll();
+    else if (is(BayScan::RIGHT_BOTTOM)) Walker<BayScan::RIGHT_BOTTOM>(board, seeds).seedAll();
+    else if (is(BayScan::RIGHT_TOP)) Walker<BayScan::RIGHT_TOP>(board, seeds).seedAll();
+    else if (is(BayScan::LEFT_BOTTOM)) Walker<BayScan::LEFT_BOTTOM>(board, seeds).seedAll();
+    else if (is(BayScan::LEFT_TOP)) Walker<BayScan::LEFT_TOP>(board, seeds).seedAll();
+    else return false;
+    return true;
+}
 
 // Column-major order of cells, the order in which the rules visit them.
 bool columnMajorBefore(const Point& a, const Point& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; }
@@ -211,15 +180,9 @@ void BayScan::run(RecognitionGrid& grid, const Direction& dir, TrapList& results
     std::vector<Point> seeds;
     seeds.reserve(2 * (GRID_COLUMNS + GRID_ROWS));
     Board board(grid, seeds);
-    Walker walker(board, dir, seeds);
-    // Start cells: the row the opening faces, then the column it faces.
-    if (dir.dy != 0) {
-        const int y = dir.dy < 0 ? LAST_Y : 0;
-        for (int x = 1; x <= LAST_X - 1; ++x) walker.seedFrom({x, y});
-    }
-    if (dir.dx != 0) {
-        const int x = dir.dx < 0 ? LAST_X : 0;
-        for (int y = 1; y <= LAST_Y - 1; ++y) walker.seedFrom({x, y});
+    if (!seedPhase(board, dir, seeds)) {
+        RecognizerLog::write("bay scan: unknown direction of opening");
+        return;
     }
     // Collection: the groups of seeds in the column-major order of their
     // first cells, as a sweep over the whole grid would meet them. A record

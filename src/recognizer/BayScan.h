@@ -22,18 +22,20 @@ public:
         int fillColor;     // colour the seeds keep when the scan does not clean up
     };
 
-    static const Direction BOTTOM;        // bays open to the bottom
-    static const Direction TOP;           // bays open to the top
-    static const Direction RIGHT;         // bays open to the right
-    static const Direction LEFT;          // bays open to the left
-    static const Direction RIGHT_BOTTOM;  // bays open towards the right-bottom
-    static const Direction RIGHT_TOP;     // bays open towards the right-top
-    static const Direction LEFT_BOTTOM;   // bays open towards the left-bottom
-    static const Direction LEFT_TOP;      // bays open towards the left-top
+    // The eight directions of opening; run() takes no other.
+    static constexpr Direction BOTTOM{0, -1, -1, 0, 3};        // bays open to the bottom
+    static constexpr Direction TOP{0, 1, -1, 0, 2};            // bays open to the top
+    static constexpr Direction RIGHT{-1, 0, 0, -1, 3};         // bays open to the right
+    static constexpr Direction LEFT{1, 0, 0, -1, 2};           // bays open to the left
+    static constexpr Direction RIGHT_BOTTOM{-1, -1, -1, 1, 3};  // bays open towards the right-bottom
+    static constexpr Direction RIGHT_TOP{-1, 1, -1, -1, 2};     // bays open towards the right-top
+    static constexpr Direction LEFT_BOTTOM{1, -1, -1, -1, 3};   // bays open towards the left-bottom
+    static constexpr Direction LEFT_TOP{1, 1, 1, -1, 2};        // bays open towards the left-top
 
     // Appends the grid's bays in this direction to results, keeping only
     // groups of more than minCells seeds. With cleanUp the grid is left as it
-    // was found.
+    // was found. A direction other than the eight above is a caller error:
+    // it is logged and the scan changes nothing.
     static void run(RecognitionGrid& grid, const Direction& dir, TrapList& results, bool cleanUp, int minCells);
 
     // Recolours the 8-connected group of seeds containing (x, y) (the first
