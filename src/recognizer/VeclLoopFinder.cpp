@@ -1,6 +1,7 @@
 #include "recognizer/RecognizerLog.h"
 #include "recognizer/Vecl.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -58,13 +59,10 @@ ColumnMask filledColumn(ColumnMask seed, ColumnMask open) {
     return up | down;
 }
 
-// The open cells 8-connected through open cells to a border cell: grows from
-// the open border cells, sweeping the columns forwards and backwards until a
-// round adds nothing.
-GridMask outsideOf(const GridMask& open) {
-    GridMask out;
-    for (int x = 0; x < GRID_COLUMNS; ++x)
-        out[x] = open[x] & (x == 0 || x == GRID_COLUMNS - 1 ? ALL_ROWS : EDGE_ROWS);
+// The open cells 8-connected through open cells to a cell of `seed`:
+// sweeps the columns forwards and backwards until a round adds nothing.
+GridMask flooded(const GridMask& seed, const GridMask& open) {
+    GridMask out = seed;
     bool changed = true;
     auto relax = [&](int x) {
         ColumnMask near = out[x];
@@ -85,21 +83,86 @@ GridMask outsideOf(const GridMask& open) {
     return out;
 }
 
+// The open cells 8-connected through open cells to a border cell.
+GridMask outsideOf(const GridMask& open) {
+    GridMask border;
+    for (int x = 0; x < GRID_COLUMNS; ++x)
+        border[x] = open[x] & (x == 0 || x == GRID_COLUMNS - 1 ? ALL_ROWS : EDGE_ROWS);
+    return flooded(border, open);
+}
+
+// Calls f(y) for every row set in a column, from the top.
+template <typename F>
+void forEachRow(ColumnMask rows, F f) {
+    while (rows) {
+        f(std::countr_zero(rows));
+        rows &= rows - 1;
+    }
+}
+
+// The rows of a column whose number has bit b set.
+constexpr ColumnMask rowsWithBit(int b) {
+    ColumnMask m = 0;
+    for (int y = 0; y < GRID_ROWS; ++y)
+        if ((y >> b) & 1) m |= ColumnMask{1} << y;
+    return m;
+}
+
+// The record of a set of cells, as filling them cell by cell would count it;
+// a column's row sum comes from bit counts, bit by bit of the row numbers.
+TrapRecord recordOf(const GridMask& cells) {
+    static constexpr std::array<ColumnMask, 6> ROW_BIT{rowsWithBit(0), rowsWithBit(1), rowsWithBit(2),
+                                                       rowsWithBit(3), rowsWithBit(4), rowsWithBit(5)};
+    TrapRecord r;
+    for (int x = 0; x < GRID_COLUMNS; ++x) {
+        const ColumnMask c = cells[x];
+        if (!c) continue;
+        const int n = std::popcount(c);
+        int sumY = 0;
+        for (std::size_t b = 0; b < ROW_BIT.size(); ++b) sumY += std::popcount(c & ROW_BIT[b]) << b;
+        r[TrapRecord::N] += n;
+        r[TrapRecord::SX] += n * x;
+        r[TrapRecord::SY] += sumY;
+        r[TrapRecord::X0] = std::min(r[TrapRecord::X0], x);
+        r[TrapRecord::X1] = std::max(r[TrapRecord::X1], x);
+        r[TrapRecord::Y0] = std::min(r[TrapRecord::Y0], std::countr_zero(c));
+        r[TrapRecord::Y1] = std::max(r[TrapRecord::Y1], 63 - std::countl_zero(c));
+    }
+    return r;
+}
+
 bool has(const GridMask& m, int x, int y) { return (m[x] >> y) & 1; }
 
 // One dilated copy: thickened ink 1, outside 2, every other cell as in the
 // raw grid (holes stay 0 for the hole fills). Returns the holes.
-GridMask buildCopy(RecognitionGrid& copy, const RecognitionGrid& raw, const GridMask& ink, const GridMask& open) {
+GridMask buildCopy(RecognitionGrid& copy, const RecognitionGrid& raw, const GridMask& rawInk, const GridMask& ink,
+                   const GridMask& open) {
     GridMask empty;
     for (int x = 0; x < GRID_COLUMNS; ++x) empty[x] = open[x] & ~ink[x];
     const GridMask outside = outsideOf(empty);
     GridMask holes;
+    copy = raw;
     for (int x = 0; x < GRID_COLUMNS; ++x) {
-        for (int y = 0; y < GRID_ROWS; ++y)
-            copy[x][y] = has(ink, x, y) ? GridCellCode::INK : has(outside, x, y) ? GridCellCode::OUTSIDE : raw[x][y];
+        auto& column = copy[x];
+        forEachRow(ink[x] & ~rawInk[x], [&](int y) { column[y] = GridCellCode::INK; });
+        forEachRow(outside[x], [&](int y) { column[y] = GridCellCode::OUTSIDE; });
         holes[x] = empty[x] & ~outside[x];
     }
     return holes;
+}
+
+// Takes the hole of `holes` that contains (x, y) out of it, fills it with 3
+// in the copy and returns its record: what ck does, a column at a time.
+TrapRecord takeHole(RecognitionGrid& copy, GridMask& holes, int x, int y) {
+    GridMask seed{};
+    seed[x] = ColumnMask{1} << y;
+    const GridMask hole = flooded(seed, holes);
+    for (int hx = 0; hx < GRID_COLUMNS; ++hx) {
+        holes[hx] &= ~hole[hx];
+        auto& column = copy[hx];
+        forEachRow(hole[hx], [&](int hy) { column[hy] = GridCellCode::HOLE; });
+    }
+    return recordOf(hole);
 }
 
 // L's box contains the loop's box strictly on all four sides.
@@ -124,9 +187,16 @@ void Vecl::cm(int area) {
     // Dilation: a pass makes ink every empty cell next to ink. A cell that
     // already holds 2 turns into ink with the first pass, as a cell just
     // marked by it does; any other mark stays as it is in every copy.
-    const GridMask open = cellsHolding(*raw, GridCellCode::EMPTY);
-    const GridMask marked = cellsHolding(*raw, GridCellCode::OUTSIDE);
-    GridMask ink = cellsHolding(*raw, GridCellCode::INK);
+    GridMask open{}, marked{}, rawInk{};
+    for (int x = 0; x < GRID_COLUMNS; ++x) {
+        for (int y = 0; y < GRID_ROWS; ++y) {
+            const int cell = (*raw)[x][y];
+            open[x] |= ColumnMask{cell == GridCellCode::EMPTY} << y;
+            marked[x] |= ColumnMask{cell == GridCellCode::OUTSIDE} << y;
+            rawInk[x] |= ColumnMask{cell == GridCellCode::INK} << y;
+        }
+    }
+    GridMask ink = rawInk;
     std::array<GridMask, 4> dilated;  // ink after 1, 2, 3 and 4 passes
     for (std::size_t pass = 0; pass < dilated.size(); ++pass) {
         const GridMask near = grown(ink);
@@ -135,35 +205,29 @@ void Vecl::cm(int area) {
     }
     // The copies with their outsides marked (as cl marks them); what is
     // left empty are the holes.
-    const GridMask holes1 = buildCopy(mV31, *raw, dilated[0], open);
-    const GridMask holes3 = buildCopy(mV32, *raw, dilated[2], open);
-    const GridMask holes4 = buildCopy(mV33, *raw, dilated[3], open);
+    GridMask holes1 = buildCopy(mV31, *raw, rawInk, dilated[0], open);
+    GridMask holes3 = buildCopy(mV32, *raw, rawInk, dilated[2], open);
+    GridMask holes4 = buildCopy(mV33, *raw, rawInk, dilated[3], open);
     // Holes, met in column-major order, at each cell in the order mV31, mV32,
-    // mV33; only cells of a hole can still be empty.
+    // mV33; a cell still empty in a copy belongs to a hole not yet filled.
     for (int x = 1; x <= GRID_COLUMNS - 2; ++x) {
-        ColumnMask rows = (holes1[x] | holes3[x] | holes4[x]) & ALL_ROWS & ~EDGE_ROWS;
-        while (rows) {
-            const int y = std::countr_zero(rows);
-            rows &= rows - 1;
-            if (mV31[x][y] == 0) {
-                TrapRecord r;
-                ck(mV31, x, y, r);
+        forEachRow((holes1[x] | holes3[x] | holes4[x]) & ALL_ROWS & ~EDGE_ROWS, [&](int y) {
+            if (has(holes1, x, y)) {
+                const TrapRecord r = takeHole(mV31, holes1, x, y);
                 (r.n() > mV62 ? mV68 : mV67).push_back(r);
             }
-            if (mV32[x][y] == 0) {
-                TrapRecord r;
-                ck(mV32, x, y, r);
+            if (has(holes3, x, y)) {
+                const TrapRecord r = takeHole(mV32, holes3, x, y);
                 if (r.n() > mV61 && cj(r, 3)) mV66.push_back(r);
             }
-            if (mV33[x][y] == 0) {
-                TrapRecord r;
-                ck(mV33, x, y, r);
+            if (has(holes4, x, y)) {
+                const TrapRecord r = takeHole(mV33, holes4, x, y);
                 if (r.n() > mV61 && cj(r, 3)) {
                     mV65.push_back(r);
                     if (cj(r, 4)) mV64.push_back(r);
                 }
             }
-        }
+        });
     }
 }
 
