@@ -61,19 +61,21 @@ ColumnMask filledColumn(ColumnMask seed, ColumnMask open) {
 
 // The open cells 8-connected through open cells to a cell of `seed`:
 // sweeps the columns forwards and backwards until a round adds nothing.
+// Every column is kept closed within itself, so a column whose neighbours
+// bring nothing new needs no fill.
 GridMask flooded(const GridMask& seed, const GridMask& open) {
-    GridMask out = seed;
+    GridMask out;
+    for (int x = 0; x < GRID_COLUMNS; ++x) out[x] = seed[x] ? filledColumn(seed[x], open[x]) : 0;
     bool changed = true;
     auto relax = [&](int x) {
         ColumnMask near = out[x];
         if (x > 0) near |= out[x - 1];
         if (x < GRID_COLUMNS - 1) near |= out[x + 1];
         near |= near << 1 | near >> 1;
-        const ColumnMask reached = filledColumn(out[x] | (near & open[x]), open[x]);
-        if (reached != out[x]) {
-            out[x] = reached;
-            changed = true;
-        }
+        const ColumnMask reached = near & open[x] & ~out[x];
+        if (!reached) return;
+        out[x] = filledColumn(out[x] | reached, open[x]);
+        changed = true;
     };
     while (changed) {
         changed = false;
