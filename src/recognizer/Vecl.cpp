@@ -46,13 +46,10 @@ void Vecl::mf() {
 }
 
 void Vecl::me() {
-    for (int x = 0; x < mV1; ++x) {
-        for (int y = 0; y < mV2; ++y) {
-            mAA1[x][y] = 0;
-            mAA2[x][y] = 0;
-            mAA3[x][y] = 0;
-        }
-    }
+    // The grids hold exactly mV1 by mV2 cells.
+    mAA1 = RecognitionGrid{};
+    mAA2 = RecognitionGrid{};
+    mAA3 = RecognitionGrid{};
 }
 
 void Vecl::md() {

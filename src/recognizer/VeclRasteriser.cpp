@@ -218,6 +218,13 @@ private:
     Mapping m_;
 };
 
+// How many of the indices 0, 1, 2, ... lie below `bound`, at most `cells`.
+int cellsBelow(double bound, int cells) {
+    int n = 0;
+    while (n < cells && n < bound) ++n;
+    return n;
+}
+
 }  // namespace
 
 void Vecl::mc() {
@@ -228,11 +235,14 @@ void Vecl::mc() {
     for (int area = 1; area <= 3; ++area) {
         SlotRasteriser(*this, *slot(area), *grid(area)).run();
     }
-    for (int x = 0; x < mV1; ++x) {
-        for (int y = 0; y < mV2; ++y) {
-            if (mAA1[x][y] == 1) mSlots[0].ink += 1;
-            if (mAA2[x][y] == 1) mSlots[1].ink += 1;
-            if (mAA3[x][y] == 1) mSlots[2].ink += 1;
-        }
+    // The ink cells of each raw grid, over mV1 columns of mV2 rows.
+    const int columns = cellsBelow(mV1, GRID_COLUMNS);
+    const int rows = cellsBelow(mV2, GRID_ROWS);
+    for (int k = 1; k <= 3; ++k) {
+        const RecognitionGrid& g = *grid(k);
+        int ink = 0;
+        for (int x = 0; x < columns; ++x)
+            for (int y = 0; y < rows; ++y) ink += g[x][y] == 1;
+        mSlots[static_cast<std::size_t>(k - 1)].ink += ink;
     }
 }
