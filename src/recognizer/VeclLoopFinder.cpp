@@ -1,6 +1,10 @@
 #include "recognizer/RecognizerLog.h"
 #include "recognizer/Vecl.h"
 
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,32 +16,90 @@ struct Cell {
 
 constexpr int NEIGHBOURS[8][2] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}};
 
-// Marks with 2 every empty cell that has ink among its up to eight neighbours.
-void markDilation(RecognitionGrid& g) {
-    for (int x = 0; x < GRID_COLUMNS; ++x) {
-        for (int y = 0; y < GRID_ROWS; ++y) {
-            if (g[x][y] != 0) continue;
-            for (const auto& n : NEIGHBOURS) {
-                const int nx = x + n[0];
-                const int ny = y + n[1];
-                if (inGrid(nx, ny) && g[nx][ny] == 1) {
-                    g[x][y] = 2;
-                    break;
-                }
-            }
-        }
-    }
+// Grids as bit masks: one 64-bit word per column, bit y for row y. The
+// dilations and the outside marking work on whole columns at once.
+using ColumnMask = std::uint64_t;
+using GridMask = std::array<ColumnMask, GRID_COLUMNS>;
+constexpr ColumnMask ALL_ROWS = (ColumnMask{1} << GRID_ROWS) - 1;            // every row of a column
+constexpr ColumnMask EDGE_ROWS = ColumnMask{1} | ColumnMask{1} << (GRID_ROWS - 1);  // rows 0 and 47
+
+// The cells of g that hold `code`.
+GridMask cellsHolding(const RecognitionGrid& g, int code) {
+    GridMask m{};
+    for (int x = 0; x < GRID_COLUMNS; ++x)
+        for (int y = 0; y < GRID_ROWS; ++y)
+            if (g[x][y] == code) m[x] |= ColumnMask{1} << y;
+    return m;
 }
 
-// One dilation pass on `source`; the cells it marked become ink in each of `targets`.
-void dilate(RecognitionGrid& source, std::initializer_list<RecognitionGrid*> targets) {
-    markDilation(source);
+// The marked cells and their up to eight neighbours.
+GridMask grown(const GridMask& m) {
+    GridMask out;
     for (int x = 0; x < GRID_COLUMNS; ++x) {
-        for (int y = 0; y < GRID_ROWS; ++y) {
-            if (source[x][y] != 2) continue;
-            for (RecognitionGrid* t : targets) (*t)[x][y] = 1;
-        }
+        ColumnMask c = m[x];
+        if (x > 0) c |= m[x - 1];
+        if (x < GRID_COLUMNS - 1) c |= m[x + 1];
+        out[x] = (c | c << 1 | c >> 1) & ALL_ROWS;
     }
+    return out;
+}
+
+// The cells of `open` that a cell of `seed` reaches within one column
+// through open cells (both directions, doubling the reach at every round).
+ColumnMask filledColumn(ColumnMask seed, ColumnMask open) {
+    ColumnMask up = seed & open, down = up;
+    ColumnMask upThrough = open, downThrough = open;
+    for (int shift = 1; shift < 64; shift *= 2) {
+        up |= upThrough & (up << shift);
+        upThrough &= upThrough << shift;
+        down |= downThrough & (down >> shift);
+        downThrough &= downThrough >> shift;
+    }
+    return up | down;
+}
+
+// The open cells 8-connected through open cells to a border cell: grows from
+// the open border cells, sweeping the columns forwards and backwards until a
+// round adds nothing.
+GridMask outsideOf(const GridMask& open) {
+    GridMask out;
+    for (int x = 0; x < GRID_COLUMNS; ++x)
+        out[x] = open[x] & (x == 0 || x == GRID_COLUMNS - 1 ? ALL_ROWS : EDGE_ROWS);
+    bool changed = true;
+    auto relax = [&](int x) {
+        ColumnMask near = out[x];
+        if (x > 0) near |= out[x - 1];
+        if (x < GRID_COLUMNS - 1) near |= out[x + 1];
+        near |= near << 1 | near >> 1;
+        const ColumnMask reached = filledColumn(out[x] | (near & open[x]), open[x]);
+        if (reached != out[x]) {
+            out[x] = reached;
+            changed = true;
+        }
+    };
+    while (changed) {
+        changed = false;
+        for (int x = 0; x < GRID_COLUMNS; ++x) relax(x);
+        for (int x = GRID_COLUMNS - 1; x >= 0; --x) relax(x);
+    }
+    return out;
+}
+
+bool has(const GridMask& m, int x, int y) { return (m[x] >> y) & 1; }
+
+// One dilated copy: thickened ink 1, outside 2, every other cell as in the
+// raw grid (holes stay 0 for the hole fills). Returns the holes.
+GridMask buildCopy(RecognitionGrid& copy, const RecognitionGrid& raw, const GridMask& ink, const GridMask& open) {
+    GridMask empty;
+    for (int x = 0; x < GRID_COLUMNS; ++x) empty[x] = open[x] & ~ink[x];
+    const GridMask outside = outsideOf(empty);
+    GridMask holes;
+    for (int x = 0; x < GRID_COLUMNS; ++x) {
+        for (int y = 0; y < GRID_ROWS; ++y)
+            copy[x][y] = has(ink, x, y) ? GridCellCode::INK : has(outside, x, y) ? GridCellCode::OUTSIDE : raw[x][y];
+        holes[x] = empty[x] & ~outside[x];
+    }
+    return holes;
 }
 
 // L's box contains the loop's box strictly on all four sides.
@@ -59,18 +121,30 @@ void Vecl::cm(int area) {
         RecognizerLog::write("loop finder for slot " + std::to_string(area) + ": no such slot");
         return;
     }
-    mV31 = *raw;
-    mV32 = *raw;
-    mV33 = *raw;
-    dilate(mV33, {&mV31, &mV32, &mV33});
-    dilate(mV33, {&mV32, &mV33});
-    dilate(mV33, {&mV32, &mV33});
-    dilate(mV33, {&mV33});
-    cl(mV31);
-    cl(mV32);
-    cl(mV33);
+    // Dilation: a pass makes ink every empty cell next to ink. A cell that
+    // already holds 2 turns into ink with the first pass, as a cell just
+    // marked by it does; any other mark stays as it is in every copy.
+    const GridMask open = cellsHolding(*raw, GridCellCode::EMPTY);
+    const GridMask marked = cellsHolding(*raw, GridCellCode::OUTSIDE);
+    GridMask ink = cellsHolding(*raw, GridCellCode::INK);
+    std::array<GridMask, 4> dilated;  // ink after 1, 2, 3 and 4 passes
+    for (std::size_t pass = 0; pass < dilated.size(); ++pass) {
+        const GridMask near = grown(ink);
+        for (int x = 0; x < GRID_COLUMNS; ++x) ink[x] |= (open[x] & near[x]) | (pass == 0 ? marked[x] : 0);
+        dilated[pass] = ink;
+    }
+    // The copies with their outsides marked (as cl marks them); what is
+    // left empty are the holes.
+    const GridMask holes1 = buildCopy(mV31, *raw, dilated[0], open);
+    const GridMask holes3 = buildCopy(mV32, *raw, dilated[2], open);
+    const GridMask holes4 = buildCopy(mV33, *raw, dilated[3], open);
+    // Holes, met in column-major order, at each cell in the order mV31, mV32,
+    // mV33; only cells of a hole can still be empty.
     for (int x = 1; x <= GRID_COLUMNS - 2; ++x) {
-        for (int y = 1; y <= GRID_ROWS - 2; ++y) {
+        ColumnMask rows = (holes1[x] | holes3[x] | holes4[x]) & ALL_ROWS & ~EDGE_ROWS;
+        while (rows) {
+            const int y = std::countr_zero(rows);
+            rows &= rows - 1;
             if (mV31[x][y] == 0) {
                 TrapRecord r;
                 ck(mV31, x, y, r);
@@ -94,31 +168,11 @@ void Vecl::cm(int area) {
 }
 
 void Vecl::cl(RecognitionGrid& area) {
-    // Flood from every empty border cell through empty cells; the set of
-    // cells reached is the outside, whatever the order of the visits.
-    std::vector<Cell> stack;
-    auto seed = [&](int x, int y) {
-        if (area[x][y] != 0) return;
-        area[x][y] = 2;
-        stack.push_back({x, y});
-    };
-    for (int x = 0; x < GRID_COLUMNS; ++x) {
-        seed(x, 0);
-        seed(x, GRID_ROWS - 1);
-    }
-    for (int y = 1; y < GRID_ROWS - 1; ++y) {
-        seed(0, y);
-        seed(GRID_COLUMNS - 1, y);
-    }
-    while (!stack.empty()) {
-        const Cell c = stack.back();
-        stack.pop_back();
-        for (const auto& n : NEIGHBOURS) {
-            const int nx = c.x + n[0];
-            const int ny = c.y + n[1];
-            if (inGrid(nx, ny)) seed(nx, ny);
-        }
-    }
+    // The set of cells marked is the outside, however it is found.
+    const GridMask outside = outsideOf(cellsHolding(area, GridCellCode::EMPTY));
+    for (int x = 0; x < GRID_COLUMNS; ++x)
+        for (int y = 0; y < GRID_ROWS; ++y)
+            if (has(outside, x, y)) area[x][y] = GridCellCode::OUTSIDE;
 }
 
 TrapRecord& Vecl::ck(RecognitionGrid& area, int x, int y, TrapRecord& pixelCounter) {
