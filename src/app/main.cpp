@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "handwriting/RecognizerWorker.h"
+#include "media/AssetFactory.h"
 #include "media/MediaSheet.h"
 #include "platform/CommandLine.h"
 #include "platform/DemoScene.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
     }
     options.apply();
     RecognizerWorker::registerProgram();
+    // The game draws with its own embedded font, not whatever is installed.
+    AssetFactory::registerFonts();
 
     // Review aid: draws every image of the game with its name.
     if (options.mediaSheet)

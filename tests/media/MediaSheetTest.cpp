@@ -1,0 +1,36 @@
+#include "media/AssetFactory.h"
+#include "media/MediaSheet.h"
+#include "platform/BitmapData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+// The contact sheet: one 250 x 200 cell per image, ten to a row, each with a
+// label drawn in the game's font. Run under the leak checker, this also
+// shows that drawing the labels leaves nothing behind at exit.
+TEST(MediaSheet, DrawsEveryImageWithALabel)
+{
+    AssetFactory::registerFonts();
+    auto path = std::filesystem::temp_directory_path() / "media-sheet-test.png";
+    ASSERT_TRUE(MediaSheet::render(path.string()));
+    auto sheet = BitmapData::loadPng(path.string());
+    std::filesystem::remove(path);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->width(), 2500);
+    EXPECT_EQ(sheet->height() % 200, 0);
+    EXPECT_GE(sheet->height(), static_cast<int>((AssetFactory::images().size() + 9) / 10) * 200);
+
+    // The first label's strip, below the first thumbnail: dark text.
+    int dark = 0;
+    for (int y = 172; y < 196; ++y)
+        for (int x = 0; x < 250; ++x)
+            dark += (sheet->getPixel(x, y) & 0xFF) < 120;
+    EXPECT_GT(dark, 40);
+}
+
+TEST(MediaSheet, AnUnwritablePathFails)
+{
+    EXPECT_FALSE(MediaSheet::render("/nonexistent-dir/sheet.png"));
+}
