@@ -87,9 +87,9 @@ public:
         const Point p0 = pointOf(advance(start));
         if (onBorderOf(p0, d_.dx, d_.dy)) return;
         // Walk B is not needed when walk A already ends outside the inside.
-        const Point a = walk(p0, d_.l1x, d_.l1y);
+        const Point a = walk<+1>(p0);
         if (!inside(a)) return;
-        const Point b = walk(p0, -d_.l1x, -d_.l1y);
+        const Point b = walk<-1>(p0);
         if (!inside(b)) return;
         const Point seed = depth(b) > depth(a) ? b : a;
         b_(seed.x, seed.y) = Board::SEED;
@@ -116,19 +116,22 @@ private:
         return i;
     }
 
-    // As long as a step sideways is allowed, takes it and advances.
-    int leg(int i, int lx, int ly) const {
-        const int side = offset(lx, ly);
-        while (allowed(i, lx, ly)) i = advance(i + side);
+    // As long as a step sideways (in L1 for side +1, in L2 for side -1) is
+    // allowed, takes it and advances.
+    template <int side>
+    int leg(int i) const {
+        constexpr int lx = side * d_.l1x, ly = side * d_.l1y;
+        while (allowed(i, lx, ly)) i = advance(i + offset(lx, ly));
         return i;
     }
 
-    // A leg in (lx, ly), and then, if the walk may go on, one back the other way.
-    Point walk(Point p0, int lx, int ly) const {
-        const int end = leg(Board::index(p0.x, p0.y), lx, ly);
+    // A leg to one side, and then, if the walk may go on, one back the other way.
+    template <int side>
+    Point walk(Point p0) const {
+        const int end = leg<side>(Board::index(p0.x, p0.y));
         const Point p = pointOf(end);
-        if (!mayGoOn(p, lx, ly)) return p;
-        return pointOf(leg(end, -lx, -ly));
+        if (!mayGoOn(p, side * d_.l1x, side * d_.l1y)) return p;
+        return pointOf(leg<-side>(end));
     }
 
     // The point lies on a border that (dx, dy) points to.
