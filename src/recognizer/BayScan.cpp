@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 
@@ -60,6 +62,26 @@ public:
 private:
     std::array<std::uint8_t, CELLS> cells_;
 };
+
+// The board of a grid, and the seed codes found in it. The worker scans one
+// grid in eight directions in a row, and with clean-up a scan leaves the
+// grid as it found it, so the board of the last grid scanned on the thread
+// is kept and used again while the grid compares equal, cell for cell.
+Board boardFor(const RecognitionGrid& g, std::vector<Point>& seeds) {
+    struct Last {
+        RecognitionGrid grid;           // the grid as it was scanned
+        std::vector<Point> seedCodes;   // the seed codes found in it
+        std::optional<Board> board;     // its board, before any seed of a scan
+    };
+    thread_local Last last;
+    if (!last.board || std::memcmp(last.grid.data(), g.data(), sizeof g) != 0) {
+        last.grid = g;
+        last.seedCodes.clear();
+        last.board.emplace(g, last.seedCodes);
+    }
+    seeds.insert(seeds.end(), last.seedCodes.begin(), last.seedCodes.end());
+    return *last.board;
+}
 
 // The walks of one scan on the board; one class per direction, so that
 // every step is a fixed offset.
@@ -182,7 +204,7 @@ void BayScan::run(RecognitionGrid& grid, const Direction& dir, TrapList& results
     // At most one seed per start cell, plus any seed codes already in the grid.
     std::vector<Point> seeds;
     seeds.reserve(2 * (GRID_COLUMNS + GRID_ROWS));
-    Board board(grid, seeds);
+    Board board = boardFor(grid, seeds);
     if (!seedPhase(board, dir, seeds)) {
         RecognizerLog::write("bay scan: unknown direction of opening");
         return;
