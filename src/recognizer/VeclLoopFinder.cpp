@@ -191,12 +191,16 @@ void Vecl::cm(int area) {
     // marked by it does; any other mark stays as it is in every copy.
     GridMask open{}, marked{}, rawInk{};
     for (int x = 0; x < GRID_COLUMNS; ++x) {
+        const auto& column = (*raw)[x];
+        ColumnMask empty = 0, inked = 0;
         for (int y = 0; y < GRID_ROWS; ++y) {
-            const int cell = (*raw)[x][y];
-            open[x] |= ColumnMask{cell == GridCellCode::EMPTY} << y;
-            marked[x] |= ColumnMask{cell == GridCellCode::OUTSIDE} << y;
-            rawInk[x] |= ColumnMask{cell == GridCellCode::INK} << y;
+            empty |= ColumnMask{column[y] == GridCellCode::EMPTY} << y;
+            inked |= ColumnMask{column[y] == GridCellCode::INK} << y;
         }
+        open[x] = empty;
+        rawInk[x] = inked;
+        if ((empty | inked) == ALL_ROWS) continue;  // a raw grid holds only 0 and 1, as a rule
+        for (int y = 0; y < GRID_ROWS; ++y) marked[x] |= ColumnMask{column[y] == GridCellCode::OUTSIDE} << y;
     }
     GridMask ink = rawInk;
     std::array<GridMask, 4> dilated;  // ink after 1, 2, 3 and 4 passes
