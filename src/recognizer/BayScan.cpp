@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-
 namespace {
 
 // The eight neighbours of a cell, in the order the fills look at them.
