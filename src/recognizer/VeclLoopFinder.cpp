@@ -85,11 +85,13 @@ GridMask flooded(const GridMask& seed, const GridMask& open) {
     return out;
 }
 
-// The open cells 8-connected through open cells to a border cell.
-GridMask outsideOf(const GridMask& open) {
+// The open cells 8-connected through open cells to a border cell. `known`
+// may hold cells already known to be outside (of a copy with more ink) to
+// start from.
+GridMask outsideOf(const GridMask& open, const GridMask& known = {}) {
     GridMask border;
     for (int x = 0; x < GRID_COLUMNS; ++x)
-        border[x] = open[x] & (x == 0 || x == GRID_COLUMNS - 1 ? ALL_ROWS : EDGE_ROWS);
+        border[x] = (open[x] & (x == 0 || x == GRID_COLUMNS - 1 ? ALL_ROWS : EDGE_ROWS)) | known[x];
     return flooded(border, open);
 }
 
@@ -108,6 +110,17 @@ constexpr ColumnMask rowsWithBit(int b) {
     for (int y = 0; y < GRID_ROWS; ++y)
         if ((y >> b) & 1) m |= ColumnMask{1} << y;
     return m;
+}
+
+// Sets the rows of a column that `rows` marks to `code`, a run of
+// consecutive rows at a time.
+void setRows(std::array<int, GRID_ROWS>& column, ColumnMask rows, int code) {
+    while (rows) {
+        const int first = std::countr_zero(rows);
+        const int count = std::countr_one(rows >> first);
+        std::fill_n(column.begin() + first, count, code);
+        rows &= ~(((ColumnMask{1} << count) - 1) << first);
+    }
 }
 
 // The record of a set of cells, as filling them cell by cell would count it;
@@ -136,18 +149,20 @@ TrapRecord recordOf(const GridMask& cells) {
 bool has(const GridMask& m, int x, int y) { return (m[x] >> y) & 1; }
 
 // One dilated copy: thickened ink 1, outside 2, every other cell as in the
-// raw grid (holes stay 0 for the hole fills). Returns the holes.
+// raw grid (holes stay 0 for the hole fills). Returns the holes; `outside`
+// comes in as the outside of a copy with more ink (which lies within this
+// copy's outside) and goes out as this copy's.
 GridMask buildCopy(RecognitionGrid& copy, const RecognitionGrid& raw, const GridMask& rawInk, const GridMask& ink,
-                   const GridMask& open) {
+                   const GridMask& open, GridMask& outside) {
     GridMask empty;
     for (int x = 0; x < GRID_COLUMNS; ++x) empty[x] = open[x] & ~ink[x];
-    const GridMask outside = outsideOf(empty);
+    outside = outsideOf(empty, outside);
     GridMask holes;
     copy = raw;
     for (int x = 0; x < GRID_COLUMNS; ++x) {
         auto& column = copy[x];
-        forEachRow(ink[x] & ~rawInk[x], [&](int y) { column[y] = GridCellCode::INK; });
-        forEachRow(outside[x], [&](int y) { column[y] = GridCellCode::OUTSIDE; });
+        setRows(column, ink[x] & ~rawInk[x], GridCellCode::INK);
+        setRows(column, outside[x], GridCellCode::OUTSIDE);
         holes[x] = empty[x] & ~outside[x];
     }
     return holes;
@@ -161,8 +176,7 @@ TrapRecord takeHole(RecognitionGrid& copy, GridMask& holes, int x, int y) {
     const GridMask hole = flooded(seed, holes);
     for (int hx = 0; hx < GRID_COLUMNS; ++hx) {
         holes[hx] &= ~hole[hx];
-        auto& column = copy[hx];
-        forEachRow(hole[hx], [&](int hy) { column[hy] = GridCellCode::HOLE; });
+        setRows(copy[hx], hole[hx], GridCellCode::HOLE);
     }
     return recordOf(hole);
 }
@@ -211,9 +225,11 @@ void Vecl::cm(int area) {
     }
     // The copies with their outsides marked (as cl marks them); what is
     // left empty are the holes.
-    GridMask holes1 = buildCopy(mV31, *raw, rawInk, dilated[0], open);
-    GridMask holes3 = buildCopy(mV32, *raw, rawInk, dilated[2], open);
-    GridMask holes4 = buildCopy(mV33, *raw, rawInk, dilated[3], open);
+    // From the most ink to the least: each outside contains the one before.
+    GridMask outside{};
+    GridMask holes4 = buildCopy(mV33, *raw, rawInk, dilated[3], open, outside);
+    GridMask holes3 = buildCopy(mV32, *raw, rawInk, dilated[2], open, outside);
+    GridMask holes1 = buildCopy(mV31, *raw, rawInk, dilated[0], open, outside);
     // Holes, met in column-major order, at each cell in the order mV31, mV32,
     // mV33; a cell still empty in a copy belongs to a hole not yet filled.
     for (int x = 1; x <= GRID_COLUMNS - 2; ++x) {
