@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -19,6 +20,10 @@ constexpr int LAST_Y = GRID_ROWS - 1;
 struct Point {
     int x, y;
 };
+
+// A cell's place on the board (below), pointer-sized so that a step is a
+// plain offset in the address of the cell it reads.
+using Index = std::ptrdiff_t;
 
 // The grid as the walks see it: passable (0) or wall (anything else), in
 // bytes, framed by a wall on every side so that no step needs a bounds check
@@ -54,8 +59,8 @@ public:
 
     static constexpr int CELLS = (GRID_COLUMNS + 2) * COLUMN;  // cells, frame included
 
-    static int index(int x, int y) { return (x + 1) * COLUMN + (y + 1); }
-    std::uint8_t at(int i) const { return cells_[i]; }
+    static Index index(int x, int y) { return Index{x + 1} * COLUMN + (y + 1); }
+    std::uint8_t at(Index i) const { return cells_[i]; }
     std::uint8_t& operator()(int x, int y) { return cells_[index(x, y)]; }
 
 private:
@@ -103,7 +108,7 @@ public:
     }
 
     void seedFrom(Point s) {
-        const int start = Board::index(s.x, s.y);
+        const Index start = Board::index(s.x, s.y);
         if (b_.at(start) != Board::PASSABLE) return;
         const Point p0 = pointOf(advance(start));
         if (onBorderOf(p0, d_.dx, d_.dy)) return;
@@ -118,13 +123,16 @@ public:
     }
 
 private:
-    static constexpr int offset(int dx, int dy) { return dx * Board::COLUMN + dy; }
-    static constexpr int depthStep_ = offset(d_.dx, d_.dy);  // board offset of a step in D
-    static Point pointOf(int i) { return {i / Board::COLUMN - 1, i % Board::COLUMN - 1}; }
+    static constexpr Index offset(int dx, int dy) { return Index{dx} * Board::COLUMN + dy; }
+    static constexpr Index depthStep_ = offset(d_.dx, d_.dy);  // board offset of a step in D
+    static Point pointOf(Index i) {
+        const auto u = static_cast<std::size_t>(i);  // never negative: a board cell
+        return {static_cast<int>(u / Board::COLUMN) - 1, static_cast<int>(u % Board::COLUMN) - 1};
+    }
 
     // A step is allowed onto an empty cell of the grid; a diagonal step also
     // needs one of the two cells beside the corner empty.
-    bool allowed(int i, int dx, int dy) const {
+    bool allowed(Index i, int dx, int dy) const {
         if (b_.at(i + offset(dx, dy)) != Board::PASSABLE) return false;
         if (dx != 0 && dy != 0)
             return b_.at(i + offset(dx, 0)) == Board::PASSABLE || b_.at(i + offset(0, dy)) == Board::PASSABLE;
@@ -132,7 +140,7 @@ private:
     }
 
     // Steps in D as long as the step is allowed.
-    int advance(int i) const {
+    Index advance(Index i) const {
         while (allowed(i, d_.dx, d_.dy)) i += depthStep_;
         return i;
     }
@@ -140,7 +148,7 @@ private:
     // As long as a step sideways (in L1 for side +1, in L2 for side -1) is
     // allowed, takes it and advances.
     template <int side>
-    int leg(int i) const {
+    Index leg(Index i) const {
         constexpr int lx = side * d_.l1x, ly = side * d_.l1y;
         while (allowed(i, lx, ly)) i = advance(i + offset(lx, ly));
         return i;
@@ -149,7 +157,7 @@ private:
     // A leg to one side, and then, if the walk may go on, one back the other way.
     template <int side>
     Point walk(Point p0) const {
-        const int end = leg<side>(Board::index(p0.x, p0.y));
+        const Index end = leg<side>(Board::index(p0.x, p0.y));
         const Point p = pointOf(end);
         if (!mayGoOn(p, side * d_.l1x, side * d_.l1y)) return p;
         return pointOf(leg<-side>(end));
