@@ -59,6 +59,19 @@ public:
 
     static constexpr int CELLS = (GRID_COLUMNS + 2) * COLUMN;  // cells, frame included
 
+    // Where a cell lies, as bits: on the grid's left, right, top or bottom
+    // border, or not inside (on a border or in the frame). Looked up, as the
+    // walks ask it at every end of a leg.
+    static constexpr std::uint8_t LEFT_BORDER = 1, RIGHT_BORDER = 2, TOP_BORDER = 4, BOTTOM_BORDER = 8;
+    static constexpr std::uint8_t NOT_INSIDE = 16;
+    static std::uint8_t borders(Index i);
+
+    // The borders that the direction (dx, dy) points to.
+    static constexpr std::uint8_t bordersTowards(int dx, int dy) {
+        return (dx < 0 ? LEFT_BORDER : 0) | (dx > 0 ? RIGHT_BORDER : 0) | (dy < 0 ? TOP_BORDER : 0) |
+               (dy > 0 ? BOTTOM_BORDER : 0);
+    }
+
     static Index index(int x, int y) { return Index{x + 1} * COLUMN + (y + 1); }
     std::uint8_t at(Index i) const { return cells_[i]; }
     std::uint8_t& operator()(int x, int y) { return cells_[index(x, y)]; }
@@ -66,6 +79,22 @@ public:
 private:
     std::array<std::uint8_t, CELLS> cells_;
 };
+
+constexpr std::array<std::uint8_t, Board::CELLS> bordersOfAll() {
+    std::array<std::uint8_t, Board::CELLS> out{};
+    for (int x = -1; x <= LAST_X + 1; ++x)
+        for (int y = -1; y <= LAST_Y + 1; ++y) {
+            int b = (x == 0 ? Board::LEFT_BORDER : 0) | (x == LAST_X ? Board::RIGHT_BORDER : 0) |
+                    (y == 0 ? Board::TOP_BORDER : 0) | (y == LAST_Y ? Board::BOTTOM_BORDER : 0);
+            if (x < 1 || x > LAST_X - 1 || y < 1 || y > LAST_Y - 1) b |= Board::NOT_INSIDE;
+            out[static_cast<std::size_t>((x + 1) * Board::COLUMN + (y + 1))] = static_cast<std::uint8_t>(b);
+        }
+    return out;
+}
+
+constexpr std::array<std::uint8_t, Board::CELLS> BORDERS = bordersOfAll();  // Board::borders of every cell
+
+std::uint8_t Board::borders(Index i) { return BORDERS[static_cast<std::size_t>(i)]; }
 
 // The board of a grid, and the seed codes found in it. The worker scans one
 // grid in eight directions in a row, and with clean-up a scan leaves the
@@ -110,14 +139,14 @@ public:
     void seedFrom(Point s) {
         const Index start = Board::index(s.x, s.y);
         if (b_.at(start) != Board::PASSABLE) return;
-        const Point p0 = pointOf(advance(start));
+        const Index p0 = advance(start);
         if (onBorderOf(p0, d_.dx, d_.dy)) return;
         // Walk B is not needed when walk A already ends outside the inside.
-        const Point a = walk<+1>(p0);
+        const Index a = walk<+1>(p0);
         if (!inside(a)) return;
-        const Point b = walk<-1>(p0);
+        const Index b = walk<-1>(p0);
         if (!inside(b)) return;
-        const Point seed = depth(b) > depth(a) ? b : a;
+        const Point seed = depth(pointOf(b)) > depth(pointOf(a)) ? pointOf(b) : pointOf(a);
         b_(seed.x, seed.y) = Board::SEED;
         seeds_.push_back(seed);
     }
@@ -156,26 +185,22 @@ private:
 
     // A leg to one side, and then, if the walk may go on, one back the other way.
     template <int side>
-    Point walk(Point p0) const {
-        const Index end = leg<side>(Board::index(p0.x, p0.y));
-        const Point p = pointOf(end);
-        if (!mayGoOn(p, side * d_.l1x, side * d_.l1y)) return p;
-        return pointOf(leg<-side>(end));
+    Index walk(Index p0) const {
+        const Index end = leg<side>(p0);
+        if (!mayGoOn(end, side * d_.l1x, side * d_.l1y)) return end;
+        return leg<-side>(end);
     }
 
-    // The point lies on a border that (dx, dy) points to.
-    static bool onBorderOf(Point p, int dx, int dy) {
-        return (dx < 0 && p.x == 0) || (dx > 0 && p.x == LAST_X) || (dy < 0 && p.y == 0) ||
-               (dy > 0 && p.y == LAST_Y);
-    }
+    // The cell lies on a border of the grid that (dx, dy) points to.
+    static bool onBorderOf(Index i, int dx, int dy) { return Board::borders(i) & Board::bordersTowards(dx, dy); }
 
-    static bool inside(Point p) { return p.x >= 1 && p.x <= LAST_X - 1 && p.y >= 1 && p.y <= LAST_Y - 1; }
+    static bool inside(Index i) { return !(Board::borders(i) & Board::NOT_INSIDE); }
 
     static constexpr bool diagonal() { return d_.dx != 0 && d_.dy != 0; }
 
-    bool mayGoOn(Point p, int lx, int ly) const {
-        if (diagonal()) return inside(p);
-        return !onBorderOf(p, lx, ly) && !onBorderOf(p, d_.dx, d_.dy);
+    bool mayGoOn(Index i, int lx, int ly) const {
+        if (diagonal()) return inside(i);
+        return !onBorderOf(i, lx, ly) && !onBorderOf(i, d_.dx, d_.dy);
     }
 
     // Grows with distance from the opening.
