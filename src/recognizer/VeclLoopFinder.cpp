@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,27 @@ using GridMask = std::array<ColumnMask, GRID_COLUMNS>;
 constexpr ColumnMask ALL_ROWS = (ColumnMask{1} << GRID_ROWS) - 1;            // every row of a column
 constexpr ColumnMask EDGE_ROWS = ColumnMask{1} | ColumnMask{1} << (GRID_ROWS - 1);  // rows 0 and 47
 
+// The rows of a column that hold `code`. The comparisons go into bytes
+// first (a loop the compiler runs several cells at a time), then each 8
+// bytes of 0 or 1 become 8 bits with one multiplication: the constant puts
+// byte k's bit at bit 56 + k, and no two products overlap, so nothing carries.
+ColumnMask rowsHolding(const std::array<int, GRID_ROWS>& column, int code) {
+    static_assert(GRID_ROWS % 8 == 0, "whole groups of 8 rows");
+    std::array<std::uint8_t, GRID_ROWS> holds;
+    for (int y = 0; y < GRID_ROWS; ++y) holds[y] = column[y] == code;
+    ColumnMask rows = 0;
+    for (int first = 0; first < GRID_ROWS; first += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, &holds[first], sizeof bytes);
+        rows |= ((bytes * 0x0102040810204080u) >> 56) << first;
+    }
+    return rows;
+}
+
 // The cells of g that hold `code`.
 GridMask cellsHolding(const RecognitionGrid& g, int code) {
-    GridMask m{};
-    for (int x = 0; x < GRID_COLUMNS; ++x)
-        for (int y = 0; y < GRID_ROWS; ++y)
-            if (g[x][y] == code) m[x] |= ColumnMask{1} << y;
+    GridMask m;
+    for (int x = 0; x < GRID_COLUMNS; ++x) m[x] = rowsHolding(g[x], code);
     return m;
 }
 
@@ -206,15 +222,12 @@ void Vecl::cm(int area) {
     GridMask open{}, marked{}, rawInk{};
     for (int x = 0; x < GRID_COLUMNS; ++x) {
         const auto& column = (*raw)[x];
-        ColumnMask empty = 0, inked = 0;
-        for (int y = 0; y < GRID_ROWS; ++y) {
-            empty |= ColumnMask{column[y] == GridCellCode::EMPTY} << y;
-            inked |= ColumnMask{column[y] == GridCellCode::INK} << y;
-        }
+        const ColumnMask empty = rowsHolding(column, GridCellCode::EMPTY);
+        const ColumnMask inked = rowsHolding(column, GridCellCode::INK);
         open[x] = empty;
         rawInk[x] = inked;
         if ((empty | inked) == ALL_ROWS) continue;  // a raw grid holds only 0 and 1, as a rule
-        for (int y = 0; y < GRID_ROWS; ++y) marked[x] |= ColumnMask{column[y] == GridCellCode::OUTSIDE} << y;
+        marked[x] = rowsHolding(column, GridCellCode::OUTSIDE);
     }
     GridMask ink = rawInk;
     std::array<GridMask, 4> dilated;  // ink after 1, 2, 3 and 4 passes
