@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "platform/BitmapData.h"
+#include "TextInk.h"
 #include "platform/FontRegistry.h"
 #include "platform/HeadlessRuntime.h"
-#include "platform/TextField.h"
 
 namespace {
 
@@ -24,22 +23,6 @@ Bytes installedFontBytes()
     auto bytes = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
                                                               std::istreambuf_iterator<char>());
     return bytes;
-}
-
-// Pixels with any coverage when the text is drawn on a transparent bitmap.
-int ink(const std::string& font, const std::string& text, bool bold = false)
-{
-    TextField field;
-    field.setDefaultTextFormat(TextFormat(font, 40, 0x000000, bold));
-    field.setAutoSize("left");
-    field.setText(text);
-    BitmapData canvas(300, 80, true, 0x00000000);
-    canvas.draw(field);
-    int covered = 0;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            covered += (canvas.getPixel32(x, y) >> 24) > 0;
-    return covered;
 }
 
 } // namespace
@@ -55,10 +38,10 @@ TEST(FontRegistry, AFontFromBytesDrawsRegularAndBold)
     FontRegistry::registerFontBytes("MemoryFont", bytes);
     ASSERT_TRUE(FontRegistry::hasFont("MemoryFont"));
 
-    int regular = ink("MemoryFont", "3 + 4 = 7");
+    int regular = textInk("MemoryFont", "3 + 4 = 7");
     EXPECT_GT(regular, 100);
-    EXPECT_GT(ink("MemoryFont", "3 + 4 = 7", true), regular);
-    EXPECT_GT(ink("MemoryFont", "пять"), 50);
+    EXPECT_GT(textInk("MemoryFont", "3 + 4 = 7", true), regular);
+    EXPECT_GT(textInk("MemoryFont", "пять"), 50);
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 }
 
@@ -73,8 +56,8 @@ TEST(FontRegistry, BadFontBytesAreLoggedAndTextStillDraws)
     EXPECT_TRUE(log.contains("\"EmptyFont\" not registered"));
 
     FontRegistry::registerFontBytes("NotAFont", std::make_shared<const std::vector<unsigned char>>(500, 0x5A));
-    EXPECT_GT(ink("NotAFont", "12"), 30);
-    EXPECT_GT(ink("NotAFont", "12", true), 30);
+    EXPECT_GT(textInk("NotAFont", "12"), 30);
+    EXPECT_GT(textInk("NotAFont", "12", true), 30);
     EXPECT_TRUE(log.contains("cannot load a font from memory"));
 }
 
@@ -92,5 +75,5 @@ TEST(FontRegistry, ReRegisteringKeepsFacesInUseAlive)
 
     // Reading a destroyed face would be caught by the address sanitizer.
     EXPECT_EQ(cairo_font_face_status(before), CAIRO_STATUS_SUCCESS);
-    EXPECT_GT(ink("SwappedFont", "8"), 30);
+    EXPECT_GT(textInk("SwappedFont", "8"), 30);
 }
