@@ -3,6 +3,7 @@
 #include "handwriting/RecognizerWorker.h"
 #include "platform/HeadlessRuntime.h"
 #include "platform/MessageChannel.h"
+#include "platform/PumpUntil.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
 #include "recognizer/RecognitionReply.h"
@@ -17,7 +18,6 @@
 #include <array>
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -52,11 +52,7 @@ struct WorkerFixture {
     // Lets the runtime deliver the replies until `count` are in (at most a few
     // seconds of real time).
     void pumpUntil(std::size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (replies.size() < count && std::chrono::steady_clock::now() < deadline) {
-            runtime.advance(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        ::pumpUntil(runtime, [&] { return replies.size() >= count; }, std::chrono::seconds(20));
     }
 
     HeadlessRuntime runtime;

@@ -6,6 +6,7 @@
 #include "handwriting/RecognizerWorker.h"
 #include "platform/Event.h"
 #include "platform/MessageChannel.h"
+#include "platform/PumpUntil.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
 #include "recognizer/RecognitionReply.h"
@@ -13,7 +14,6 @@
 #include "recognizer/WrittenAnswers.h"
 
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -70,11 +70,7 @@ TEST(WrittenAnswerEndToEnd, FortySevenOnTheBoardIsReadAsFourAndSeven) {
     const std::size_t sent = host.sent.size();
     ASSERT_GE(sent, 2u);
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (host.replies.size() < sent && std::chrono::steady_clock::now() < deadline) {
-        runtime.advance(1);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    pumpUntil(runtime, [&] { return host.replies.size() >= sent; }, std::chrono::seconds(20));
     ASSERT_EQ(host.replies.size(), sent);
     EXPECT_EQ(host.replies.back().elements, (std::array<int, 9>{-1, 4, 7, -1, -1, -1, -1, -1, -1}));
 }

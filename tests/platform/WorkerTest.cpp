@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "PumpUntil.h"
 #include "platform/HeadlessRuntime.h"
 #include "platform/MessageChannel.h"
 #include "platform/StoredValue.h"
@@ -78,11 +79,7 @@ struct EchoFixture {
     // most a few seconds of real time).
     void pumpUntil(std::size_t count)
     {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (replies.size() < count && std::chrono::steady_clock::now() < deadline) {
-            runtime.advance(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
+        ::pumpUntil(runtime, [&] { return replies.size() >= count; }, std::chrono::seconds(10));
     }
 
     HeadlessRuntime runtime;
