@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "SetEnv.h"
 #include "platform/Capabilities.h"
 
 TEST(Capabilities, LanguageIsTheLowerCasePrimarySubtag)
@@ -29,16 +30,10 @@ TEST(Capabilities, EnvironmentOrderIsLcAllThenLcMessagesThenLang)
         {nullptr, nullptr, "ru_RU.UTF-8", "ru"},
         {nullptr, nullptr, nullptr, "en"},
     };
-    auto set = [](const char* name, const char* value) {
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    };
     for (const auto& c : cases) {
-        set("LC_ALL", c.lcAll);
-        set("LC_MESSAGES", c.lcMessages);
-        set("LANG", c.lang);
+        setOrUnsetEnv("LC_ALL", c.lcAll);
+        setOrUnsetEnv("LC_MESSAGES", c.lcMessages);
+        setOrUnsetEnv("LANG", c.lang);
         EXPECT_EQ(Capabilities::languageFromEnvironment(), c.expected);
     }
     ::unsetenv("LC_ALL");

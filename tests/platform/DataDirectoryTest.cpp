@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SetEnv.h"
 #include "platform/DataDirectory.h"
 
 TEST(DataDirectory, OverrideThenEnvironmentThenXdgThenHome)
@@ -22,20 +23,14 @@ TEST(DataDirectory, OverrideThenEnvironmentThenXdgThenHome)
     const char* savedHome = std::getenv("HOME");
     std::string home = savedHome ? savedHome : "";
     ::setenv("HOME", "/home/child", 1);
-    auto set = [](const char* name, const char* value) {
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    };
     for (const auto& c : cases) {
         DataDirectory::setOverride(c.overridePath ? c.overridePath : "");
-        set("MATHGAME_DATA_DIR", c.mathgameDataDir);
-        set("XDG_DATA_HOME", c.xdgDataHome);
+        setOrUnsetEnv("MATHGAME_DATA_DIR", c.mathgameDataDir);
+        setOrUnsetEnv("XDG_DATA_HOME", c.xdgDataHome);
         EXPECT_EQ(DataDirectory::path(), c.expected);
     }
     DataDirectory::setOverride({});
     ::unsetenv("MATHGAME_DATA_DIR");
     ::unsetenv("XDG_DATA_HOME");
-    set("HOME", savedHome ? home.c_str() : nullptr);
+    setOrUnsetEnv("HOME", savedHome ? home.c_str() : nullptr);
 }
