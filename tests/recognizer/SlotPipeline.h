@@ -1,11 +1,11 @@
 #pragma once
 
 #include "StrokeSynth.h"
+#include "WrittenAnswers.h"
 
 #include "recognizer/AreaRecord.h"
 #include "recognizer/Vecl.h"
 
-#include <algorithm>
 #include <vector>
 
 // Runs written strokes through the recognizer's per-slot pipeline as the
@@ -14,34 +14,11 @@
 // order, the loop finder, then the classifier.
 namespace slotpipeline {
 
-// The area a board would send for these strokes.
-inline AreaRecord areaOf(const std::vector<StrokeSynth::Stroke>& strokes) {
-    AreaRecord a;
-    double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
-    for (const auto& s : strokes) {
-        Stroke flat;
-        for (const auto& [x, y] : s) {
-            flat.push_back(x);
-            flat.push_back(y);
-            minX = std::min(minX, x);
-            minY = std::min(minY, y);
-            maxX = std::max(maxX, x);
-            maxY = std::max(maxY, y);
-        }
-        a.vectors.push_back(flat);
-    }
-    a.topLeftX = minX - AreaRecord::PADDING;
-    a.topLeftY = minY - AreaRecord::PADDING;
-    a.bottomRightX = maxX + AreaRecord::PADDING;
-    a.bottomRightY = maxY + AreaRecord::PADDING;
-    return a;
-}
-
 // Loads, rasterises and scans slot 1, leaving its features in the lists.
 inline void features(Vecl& v, const std::vector<StrokeSynth::Stroke>& strokes) {
     v.mf();
     v.md();
-    v.load(1, areaOf(strokes));
+    v.load(1, WrittenAnswer::areaOf(strokes));
     v.mc();
     v.cd(1, v.mGrL, true);
     v.cc(1, v.mGrR, true);
