@@ -40,6 +40,13 @@ const std::vector<AreaRecord>* samplesOrSkip(benchmark::State& state) {
     return &samples();
 }
 
+// Clears the board and rasterises the area into slot 1.
+void rasterise(Vecl& v, const AreaRecord& area) {
+    v.mf();
+    v.load(1, area);
+    v.mc();
+}
+
 void extractFeatures(Vecl& v) {
     v.cd(1, v.mGrL);
     v.cc(1, v.mGrR);
@@ -59,9 +66,7 @@ void BM_Rasterise(benchmark::State& state) {
     auto v = std::make_unique<Vecl>();
     std::size_t i = 0;
     for (auto _ : state) {
-        v->mf();
-        v->load(1, all[i++ % all.size()]);
-        v->mc();
+        rasterise(*v, all[i++ % all.size()]);
         benchmark::DoNotOptimize(v->mSlots[0].ink);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
@@ -73,9 +78,7 @@ void BM_Features(benchmark::State& state) {
     if (!found) return;
     const auto& all = *found;
     auto v = std::make_unique<Vecl>();
-    v->mf();
-    v->load(1, all.front());
-    v->mc();
+    rasterise(*v, all.front());
     for (auto _ : state) {
         extractFeatures(*v);
         benchmark::DoNotOptimize(v->mV68.size());
@@ -92,9 +95,7 @@ void BM_RasteriseAndFeatures(benchmark::State& state) {
     auto v = std::make_unique<Vecl>();
     std::size_t i = 0;
     for (auto _ : state) {
-        v->mf();
-        v->load(1, all[i++ % all.size()]);
-        v->mc();
+        rasterise(*v, all[i++ % all.size()]);
         extractFeatures(*v);
         benchmark::DoNotOptimize(v->mGrB.size());
         v->md();
