@@ -1,5 +1,7 @@
 // The recognizer worker on its own thread, through the runtime's worker
 // registry and real message channels, as the game view drives it.
+#include "RecognizerChannels.h"
+
 #include "handwriting/RecognizerWorker.h"
 #include "platform/HeadlessRuntime.h"
 #include "platform/MessageChannel.h"
@@ -26,19 +28,13 @@ namespace {
 // channels published before it starts, and the replies as they arrive.
 struct WorkerFixture {
     WorkerFixture() {
-        RecognizerWorker::registerProgram();
-        worker = WorkerDomain::current().createWorker(WorkerDomain::RECOGNIZER_PROGRAM);
-        mainToWorker = Worker::current()->createMessageChannel(worker);
-        workerToMain = worker->createMessageChannel(Worker::current());
-        worker->setSharedProperty("workerToMain", workerToMain);
-        worker->setSharedProperty("mainToWorker", mainToWorker);
-        workerToMain->addEventListener(Event::CHANNEL_MESSAGE, [this](Event&) {
-            if (auto reply = workerToMain->receiveAs<RecognitionReply>()) {
-                replies.push_back(*reply);
-                current.push_back(sequence.replyArrived());
-            }
+        RecognizerChannels channels = RecognizerChannels::open([this](const RecognitionReply& reply) {
+            replies.push_back(reply);
+            current.push_back(sequence.replyArrived());
         });
-        worker->start();
+        worker = channels.worker;
+        mainToWorker = channels.mainToWorker;
+        workerToMain = channels.workerToMain;
     }
     ~WorkerFixture() {
         WorkerDomain::current().shutdown();

@@ -2,12 +2,9 @@
 // a real "mainToWorker" channel to the recognizer worker thread and comes
 // back on "workerToMain" as 4 and 7.
 #include "BoardFixture.h"
+#include "RecognizerChannels.h"
 
-#include "handwriting/RecognizerWorker.h"
-#include "platform/Event.h"
-#include "platform/MessageChannel.h"
 #include "platform/PumpUntil.h"
-#include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
 #include "recognizer/RecognitionReply.h"
 #include "recognizer/RecognizerLog.h"
@@ -23,16 +20,7 @@ class ChannelBoardHost : public RecordingBoardHost {
 public:
     ChannelBoardHost() {
         RecognizerLog::setSink([](const std::string&) {});
-        RecognizerWorker::registerProgram();
-        worker = WorkerDomain::current().createWorker(WorkerDomain::RECOGNIZER_PROGRAM);
-        mainToWorker = Worker::current()->createMessageChannel(worker);
-        workerToMain = worker->createMessageChannel(Worker::current());
-        worker->setSharedProperty("workerToMain", workerToMain);
-        worker->setSharedProperty("mainToWorker", mainToWorker);
-        workerToMain->addEventListener(Event::CHANNEL_MESSAGE, [this](Event&) {
-            if (auto reply = workerToMain->receiveAs<RecognitionReply>()) replies.push_back(*reply);
-        });
-        worker->start();
+        channels = RecognizerChannels::open([this](const RecognitionReply& reply) { replies.push_back(reply); });
     }
     ~ChannelBoardHost() override {
         WorkerDomain::current().shutdown();
@@ -40,12 +28,10 @@ public:
     }
     void sendRecognitionRequest(const RecognitionRequest& request) override {
         RecordingBoardHost::sendRecognitionRequest(request);
-        mainToWorker->send(request, -1);
+        channels.mainToWorker->send(request, -1);
     }
 
-    std::shared_ptr<Worker> worker;
-    std::shared_ptr<MessageChannel> mainToWorker;
-    std::shared_ptr<MessageChannel> workerToMain;
+    RecognizerChannels channels;
     std::vector<RecognitionReply> replies;
 };
 
