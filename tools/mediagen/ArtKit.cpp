@@ -196,6 +196,19 @@ void centredText(cairo_t* cr, const std::string& text, double cx, double cy, dou
     cairo_fill(cr);
 }
 
+void outlinedText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double lineWidth,
+                  const Rgb& outline, const Rgb& fill)
+{
+    cairo_new_path(cr);
+    textPath(cr, text, cx, cy, size);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    setColor(cr, outline);
+    cairo_stroke_preserve(cr);
+    setColor(cr, fill);
+    cairo_fill(cr);
+}
+
 void knockOut(cairo_t* cr, const PathFn& path)
 {
     cairo_save(cr);

@@ -43,6 +43,9 @@ void buttonFace(cairo_t* cr, int w, int h, double x, double y, double bw, double
 // Text in the children's font, bold, centred on (cx, cy) by its ink.
 void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, bool bold = true);
 void textPath(cairo_t* cr, const std::string& text, double cx, double cy, double size, bool bold = true);
+// Bold centred text filled in `fill` inside a round-joined `outline` of `lineWidth`.
+void outlinedText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double lineWidth,
+                  const Rgb& outline, const Rgb& fill);
 
 // Punches a path out of what is already drawn (transparent there).
 void knockOut(cairo_t* cr, const PathFn& path);

@@ -240,14 +240,8 @@ void levelButton(cairo_t* cr, int w, int h, int n, bool pressed)
     Rgb face = levelButton(pressed ? Rgb::hex(0xF29A2E) : Rgb::hex(0x7CB342));
     art::buttonFace(cr, w, h, 2, 2, w - 4, h - 6, 30, face, pressed);
     double cy = (h - 6) / 2.0 + (pressed ? 3 : 0);
-    cairo_new_path(cr);
-    art::textPath(cr, std::to_string(n), w / 2.0, cy, 92);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cr, 9);
-    art::setColor(cr, levelButton(pressed ? Rgb::hex(0x9A4A06) : Rgb::hex(0x3C6A1E)));
-    cairo_stroke_preserve(cr);
-    art::setColor(cr, levelButton(Rgb::hex(0xFFFA86)));
-    cairo_fill(cr);
+    art::outlinedText(cr, std::to_string(n), w / 2.0, cy, 92, 9,
+                      levelButton(pressed ? Rgb::hex(0x9A4A06) : Rgb::hex(0x3C6A1E)), levelButton(Rgb::hex(0xFFFA86)));
 }
 
 void levelButtonDisabled(cairo_t* cr, int w, int h, int n)

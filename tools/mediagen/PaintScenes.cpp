@@ -164,14 +164,7 @@ void logo(cairo_t* cr, int w, int h)
         cairo_fill(cr);
         art::fillVertical(cr, tile, 0, size, colours[i].lighter(0.2), colours[i].darker(0.12));
         art::gloss(cr, tile, 0, 0, size, size, 0.35);
-        cairo_new_path(cr);
-        art::textPath(cr, tiles[i], size / 2, size / 2, 70);
-        cairo_set_line_width(cr, 6);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        art::setColor(cr, colours[i].darker(0.35));
-        cairo_stroke_preserve(cr);
-        art::setColor(cr, Rgb::hex(0xFFFFFF));
-        cairo_fill(cr);
+        art::outlinedText(cr, tiles[i], size / 2, size / 2, 70, 6, colours[i].darker(0.35), Rgb::hex(0xFFFFFF));
         cairo_restore(cr);
     }
     // Our bird sits on the last tile; stars sparkle over the first.
@@ -265,14 +258,7 @@ void numberCard(cairo_t* cr, int w, int h, int n)
     art::softShadow(cr, w, h, card, 0, 4, 3, 0.3);
     art::fillVertical(cr, card, 4, h - 8, c.lighter(0.22), c.darker(0.1));
     art::gloss(cr, card, 6, 4, w - 12, h - 12, 0.3);
-    cairo_new_path(cr);
-    art::textPath(cr, std::to_string(n), w / 2.0, h * 0.4, 110);
-    cairo_set_line_width(cr, 10);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    art::setColor(cr, c.darker(0.4));
-    cairo_stroke_preserve(cr);
-    art::setColor(cr, Rgb::hex(0xFFFFFF));
-    cairo_fill(cr);
+    art::outlinedText(cr, std::to_string(n), w / 2.0, h * 0.4, 110, 10, c.darker(0.4), Rgb::hex(0xFFFFFF));
     // A ten-frame of dots below the numeral, for counting.
     double d = 22, x0 = w / 2.0 - 2 * d, y0 = h - 56;
     for (int i = 0; i < 10; ++i) {
@@ -300,15 +286,7 @@ void cardSign(cairo_t* cr, int w, int h, Sign s)
         art::setColor(cr, c);
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
-        art::setColor(cr, Rgb::hex(0xFFFFFF));
-        cairo_new_path(cr);
-        art::textPath(cr, "?", w / 2.0, h / 2.0 - 4, 120);
-        cairo_set_line_width(cr, 10);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        art::setColor(cr, c.darker(0.2));
-        cairo_stroke_preserve(cr);
-        art::setColor(cr, Rgb::hex(0xFFFFFF));
-        cairo_fill(cr);
+        art::outlinedText(cr, "?", w / 2.0, h / 2.0 - 4, 120, 10, c.darker(0.2), Rgb::hex(0xFFFFFF));
         return;
     }
     const Rgb ink = Rgb::hex(0x4A5AD0);
