@@ -460,6 +460,15 @@ Rectangle Graphics::bounds(bool withStrokes) const
     return Rectangle(e.l, e.t, e.r - e.l, e.b - e.t);
 }
 
+bool Graphics::hitTestContent(double x, double y, bool shapeFlag) const
+{
+    if (empty())
+        return false;
+    if (!shapeFlag)
+        return bounds(true).contains(x, y);
+    return hitTest(x, y);
+}
+
 bool Graphics::hitTest(double x, double y) const
 {
     Rectangle b = bounds(true);

@@ -60,6 +60,9 @@ public:
     Rectangle bounds(bool withStrokes) const;
     // Point over a fill or a line.
     bool hitTest(double x, double y) const;
+    // The hit test of an object whose content is this drawing: shapeFlag asks
+    // for the exact shape, otherwise its bounds with strokes count.
+    bool hitTestContent(double x, double y, bool shapeFlag) const;
     // Replays onto the context's cairo_t (its matrix already set).
     void render(RenderContext& ctx) const;
     std::uint64_t version() const { return mVersion; }

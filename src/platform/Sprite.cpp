@@ -30,9 +30,5 @@ void Sprite::renderContent(RenderContext& ctx) const { mGraphics.render(ctx); }
 
 bool Sprite::hitTestContent(double lx, double ly, bool shapeFlag) const
 {
-    if (mGraphics.empty())
-        return false;
-    if (!shapeFlag)
-        return mGraphics.bounds(true).contains(lx, ly);
-    return mGraphics.hitTest(lx, ly);
+    return mGraphics.hitTestContent(lx, ly, shapeFlag);
 }
