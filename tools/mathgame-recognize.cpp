@@ -10,7 +10,8 @@
 #include <iostream>
 #include <string>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const std::string arg = argc > 1 ? argv[1] : "-";
     if (argc > 2 || arg == "-h" || arg == "--help") {
         std::cerr << "usage: mathgame-recognize [FILE]\n"
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
                      "  and prints {\"reply\": [nine integers], \"text\": \"...\"} for each\n";
         return argc > 2 ? 2 : 0;
     }
-    RecognizerLog::setSink([](const std::string&) {});  // the detectors' traces are for debugging the game
+    RecognizerLog::setSink([](const std::string&) {}); // the detectors' traces are for debugging the game
     RecognizeTool tool;
     std::cerr << "mathgame-recognize: grouping: " << RecognizeTool::describe(tool.grouping()) << '\n';
     std::size_t bad = 0;

@@ -24,7 +24,8 @@ public:
 };
 
 // A digit-sized loop: 60 moves of about 8 pixels each.
-std::vector<std::pair<double, double>> loop(double cx, double cy) {
+std::vector<std::pair<double, double>> loop(double cx, double cy)
+{
     std::vector<std::pair<double, double>> points;
     for (int i = 0; i <= 60; ++i) {
         const double a = i * 2 * M_PI / 60;
@@ -34,7 +35,8 @@ std::vector<std::pair<double, double>> loop(double cx, double cy) {
 }
 
 // One stroke of 60 move events through the board's handlers.
-void BM_BoardStroke(benchmark::State& state) {
+void BM_BoardStroke(benchmark::State& state)
+{
     HeadlessRuntime runtime(Board::BOARD_WIDTH, Board::BOARD_HEIGHT);
     NullHost host;
     auto board = std::make_shared<Board>(nullptr, &host);
@@ -59,17 +61,20 @@ void BM_BoardStroke(benchmark::State& state) {
 BENCHMARK(BM_BoardStroke)->Unit(benchmark::kMicrosecond);
 
 // Grouping six characters of two strokes each.
-void BM_GroupSixDigits(benchmark::State& state) {
+void BM_GroupSixDigits(benchmark::State& state)
+{
     std::vector<Stroke> strokes;
     for (int d = 0; d < 6; ++d) {
         for (int part = 0; part < 2; ++part) {
             Stroke s;
-            for (const auto& [x, y] : loop(150 + 160 * d + 20 * part, 300)) s.push_back(x), s.push_back(y);
+            for (const auto& [x, y] : loop(150 + 160 * d + 20 * part, 300))
+                s.push_back(x), s.push_back(y);
             strokes.push_back(std::move(s));
         }
     }
-    for (auto _ : state) benchmark::DoNotOptimize(StrokeRecorder::groupStrokes(strokes));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StrokeRecorder::groupStrokes(strokes));
 }
 BENCHMARK(BM_GroupSixDigits)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

@@ -95,8 +95,14 @@ void renderAt(benchmark::State& state, double scale)
     state.counters["objects"] = 301;
 }
 
-void BM_RenderScene1280x800(benchmark::State& state) { renderAt(state, 1.0); }
-void BM_RenderScene2560x1600(benchmark::State& state) { renderAt(state, 2.0); }
+void BM_RenderScene1280x800(benchmark::State& state)
+{
+    renderAt(state, 1.0);
+}
+void BM_RenderScene2560x1600(benchmark::State& state)
+{
+    renderAt(state, 2.0);
+}
 
 } // namespace
 

@@ -12,18 +12,21 @@
 
 namespace {
 
-constexpr double DIGIT_HEIGHT = 250;  // board pixels of a typical written digit
+constexpr double DIGIT_HEIGHT = 250; // board pixels of a typical written digit
 constexpr std::size_t MAX_SAMPLES = 500;
 
 // The first MAX_SAMPLES real digits placed at (100, 100) on the board,
 // DIGIT_HEIGHT tall, as the recorder would send them.
-const std::vector<AreaRecord>& samples() {
+const std::vector<AreaRecord>& samples()
+{
     static const std::vector<AreaRecord> all = [] {
         std::vector<AreaRecord> out;
         for (const RealDigit& d : loadRealDigits()) {
-            if (out.size() == MAX_SAMPLES) break;
+            if (out.size() == MAX_SAMPLES)
+                break;
             AreaRecord a = d.place(DIGIT_HEIGHT, 100, 100);
-            if (!a.vectors.empty()) out.push_back(std::move(a));
+            if (!a.vectors.empty())
+                out.push_back(std::move(a));
         }
         return out;
     }();
@@ -32,7 +35,8 @@ const std::vector<AreaRecord>& samples() {
 
 // The samples, or null after marking the benchmark skipped when the data
 // set is absent.
-const std::vector<AreaRecord>* samplesOrSkip(benchmark::State& state) {
+const std::vector<AreaRecord>* samplesOrSkip(benchmark::State& state)
+{
     if (samples().empty()) {
         state.SkipWithError("digits-dev.jsonl not found");
         return nullptr;
@@ -41,13 +45,15 @@ const std::vector<AreaRecord>* samplesOrSkip(benchmark::State& state) {
 }
 
 // Clears the board and rasterises the area into slot 1.
-void rasterise(Vecl& v, const AreaRecord& area) {
+void rasterise(Vecl& v, const AreaRecord& area)
+{
     v.mf();
     v.load(1, area);
     v.mc();
 }
 
-void extractFeatures(Vecl& v) {
+void extractFeatures(Vecl& v)
+{
     v.cd(1, v.mGrL);
     v.cc(1, v.mGrR);
     v.cb(1, v.mGrT);
@@ -59,9 +65,11 @@ void extractFeatures(Vecl& v) {
     v.cm(1);
 }
 
-void BM_Rasterise(benchmark::State& state) {
+void BM_Rasterise(benchmark::State& state)
+{
     const auto* found = samplesOrSkip(state);
-    if (!found) return;
+    if (!found)
+        return;
     const auto& all = *found;
     auto v = std::make_unique<Vecl>();
     std::size_t i = 0;
@@ -73,9 +81,11 @@ void BM_Rasterise(benchmark::State& state) {
 }
 BENCHMARK(BM_Rasterise);
 
-void BM_Features(benchmark::State& state) {
+void BM_Features(benchmark::State& state)
+{
     const auto* found = samplesOrSkip(state);
-    if (!found) return;
+    if (!found)
+        return;
     const auto& all = *found;
     auto v = std::make_unique<Vecl>();
     rasterise(*v, all.front());
@@ -88,9 +98,11 @@ void BM_Features(benchmark::State& state) {
 }
 BENCHMARK(BM_Features);
 
-void BM_RasteriseAndFeatures(benchmark::State& state) {
+void BM_RasteriseAndFeatures(benchmark::State& state)
+{
     const auto* found = samplesOrSkip(state);
-    if (!found) return;
+    if (!found)
+        return;
     const auto& all = *found;
     auto v = std::make_unique<Vecl>();
     std::size_t i = 0;
@@ -104,4 +116,4 @@ void BM_RasteriseAndFeatures(benchmark::State& state) {
 }
 BENCHMARK(BM_RasteriseAndFeatures);
 
-}  // namespace
+} // namespace

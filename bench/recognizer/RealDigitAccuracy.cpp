@@ -22,7 +22,8 @@
 
 namespace {
 
-const std::vector<RealDigit>& digits() {
+const std::vector<RealDigit>& digits()
+{
     static const std::vector<RealDigit> all = loadRealDigits();
     return all;
 }
@@ -30,22 +31,27 @@ const std::vector<RealDigit>& digits() {
 // confusion[written][read], read 10 = unreadable.
 using Confusion = std::array<std::array<int, 11>, 10>;
 
-void printConfusion(const Confusion& m, double height) {
+void printConfusion(const Confusion& m, double height)
+{
     std::fprintf(stderr, "\nconfusion at %.0f px (rows written, columns read, ? unreadable)\n     ", height);
-    for (int r = 0; r < 10; ++r) std::fprintf(stderr, "%5d", r);
+    for (int r = 0; r < 10; ++r)
+        std::fprintf(stderr, "%5d", r);
     std::fprintf(stderr, "    ?    n   read misread unread\n");
     for (int w = 0; w < 10; ++w) {
         int n = 0;
-        for (int r = 0; r < 11; ++r) n += m[w][r];
+        for (int r = 0; r < 11; ++r)
+            n += m[w][r];
         std::fprintf(stderr, "%4d ", w);
-        for (int r = 0; r < 11; ++r) std::fprintf(stderr, "%5d", m[w][r]);
+        for (int r = 0; r < 11; ++r)
+            std::fprintf(stderr, "%5d", m[w][r]);
         const double share = n ? 100.0 / n : 0;
-        std::fprintf(stderr, "%5d %5.1f%% %5.1f%% %5.1f%%\n", n, m[w][w] * share,
-                     (n - m[w][w] - m[w][10]) * share, m[w][10] * share);
+        std::fprintf(stderr, "%5d %5.1f%% %5.1f%% %5.1f%%\n", n, m[w][w] * share, (n - m[w][w] - m[w][10]) * share,
+                     m[w][10] * share);
     }
 }
 
-void BM_RealDigitAccuracy(benchmark::State& state) {
+void BM_RealDigitAccuracy(benchmark::State& state)
+{
     const auto& all = digits();
     if (all.empty()) {
         state.SkipWithError("digits-dev.jsonl not found");
@@ -53,7 +59,7 @@ void BM_RealDigitAccuracy(benchmark::State& state) {
     }
     const double height = static_cast<double>(state.range(0));
     const bool listMisreads = std::getenv("MATHGAME_ACCURACY_MISREADS") != nullptr;
-    RecognizerLog::setSink([](const std::string&) {});  // the detectors' traces
+    RecognizerLog::setSink([](const std::string&) {}); // the detectors' traces
     auto v = std::make_unique<Vecl>();
     Confusion m{};
     for (auto _ : state) {
@@ -64,19 +70,21 @@ void BM_RealDigitAccuracy(benchmark::State& state) {
             const int column = read >= 0 && read <= 9 ? read : 10;
             ++m[d.label][column];
             if (listMisreads && column != 10 && column != d.label)
-                std::fprintf(stderr, "misread line %zu writer %s: %d read as %d\n", d.line, d.writer.c_str(),
-                             d.label, read);
+                std::fprintf(stderr, "misread line %zu writer %s: %d read as %d\n", d.line, d.writer.c_str(), d.label,
+                             read);
         }
     }
     RecognizerLog::setSink({});
     int total = 0, read = 0, unreadable = 0;
     for (int w = 0; w < 10; ++w) {
         int n = 0;
-        for (int r = 0; r < 11; ++r) n += m[w][r];
+        for (int r = 0; r < 11; ++r)
+            n += m[w][r];
         total += n;
         read += m[w][w];
         unreadable += m[w][10];
-        if (n == 0) continue;
+        if (n == 0)
+            continue;
         const std::string d = std::to_string(w);
         state.counters[d + "_read"] = static_cast<double>(m[w][w]) / n;
         state.counters[d + "_misread"] = static_cast<double>(n - m[w][w] - m[w][10]) / n;
@@ -91,4 +99,4 @@ void BM_RealDigitAccuracy(benchmark::State& state) {
 // 150 px: the board height of the task screens; 250 px: a child's large writing.
 BENCHMARK(BM_RealDigitAccuracy)->Arg(150)->Arg(250)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

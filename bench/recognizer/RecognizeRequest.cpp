@@ -14,29 +14,33 @@
 
 namespace {
 
-constexpr double HEIGHT = 150;  // board pixels
-constexpr double GAP = 40;      // board pixels between two characters
-constexpr std::size_t ROWS = 64;  // different answers cycled through
+constexpr double HEIGHT = 150;   // board pixels
+constexpr double GAP = 40;       // board pixels between two characters
+constexpr std::size_t ROWS = 64; // different answers cycled through
 
-const std::vector<RealDigit>& digits() {
+const std::vector<RealDigit>& digits()
+{
     static const std::vector<RealDigit> all = loadRealDigits();
     return all;
 }
 
 // ROWS answers of `length` digits, taken from the set in its order.
-std::vector<RecognitionRequest> answers(std::size_t length) {
+std::vector<RecognitionRequest> answers(std::size_t length)
+{
     const auto& all = digits();
     std::vector<RecognitionRequest> out;
     std::size_t next = 0;
     for (std::size_t r = 0; r < ROWS; ++r) {
         std::vector<const RealDigit*> row;
-        for (std::size_t i = 0; i < length; ++i) row.push_back(&all[(next++ * 37) % all.size()]);
+        for (std::size_t i = 0; i < length; ++i)
+            row.push_back(&all[(next++ * 37) % all.size()]);
         out.push_back(realDigitRow(row, HEIGHT, GAP));
     }
     return out;
 }
 
-void BM_RecognizeRequest(benchmark::State& state) {
+void BM_RecognizeRequest(benchmark::State& state)
+{
     if (digits().empty()) {
         state.SkipWithError("digits-dev.jsonl not found");
         return;
@@ -51,10 +55,9 @@ void BM_RecognizeRequest(benchmark::State& state) {
         benchmark::DoNotOptimize(reply);
     }
     RecognizerLog::setSink({});
-    state.counters["per_char"] = benchmark::Counter(static_cast<double>(length),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["per_char"] = benchmark::Counter(
+        static_cast<double>(length), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RecognizeRequest)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

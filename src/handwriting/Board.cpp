@@ -26,9 +26,10 @@ Board::RandomSource defaultRandom()
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
-}  // namespace
+} // namespace
 
-Board::Board(Main* app, IBoardHost* gameView, RandomSource random) : Board(app, gameView, std::move(random), Kind::Answer)
+Board::Board(Main* app, IBoardHost* gameView, RandomSource random)
+    : Board(app, gameView, std::move(random), Kind::Answer)
 {
 }
 

@@ -29,7 +29,7 @@ class TimerEvent;
 // Display tree, bottom to top: the recorder (area outlines), the ink.
 class Board : public Sprite, public IStrokeRecorderHost {
 public:
-    using RandomSource = std::function<double()>;  // uniform in [0, 1)
+    using RandomSource = std::function<double()>; // uniform in [0, 1)
 
     static constexpr int BOARD_WIDTH = 1480;        // ink bitmap width
     static constexpr int BOARD_HEIGHT = 1000;       // ink bitmap height
@@ -70,36 +70,36 @@ protected:
     Board(Main* app, IBoardHost* gameView, RandomSource random, Kind kind);
 
 private:
-    static constexpr int BRUSH_RADIUS = 7;                         // mBrushRadius
-    static constexpr int BRUSH_SIZE = 2 * BRUSH_RADIUS + 1;        // mBrushSize: 15
-    static constexpr int BRUSH_LENGTH = BRUSH_SIZE * BRUSH_SIZE;   // mBrushVectorLength: 225
-    static constexpr int NUM_OF_BRUSHES = 7;                       // mNumOfBrushes
-    static constexpr int KEEP_ALIVE_BRUSH = 1;                     // the brush of the keep-alive stamp
-    static constexpr double NOISE = 120;                           // alpha taken away at most by a brush's noise
-    static constexpr double NO_MAX_X = -1000;                      // mMaxX at the start of a stroke
+    static constexpr int BRUSH_RADIUS = 7;                       // mBrushRadius
+    static constexpr int BRUSH_SIZE = 2 * BRUSH_RADIUS + 1;      // mBrushSize: 15
+    static constexpr int BRUSH_LENGTH = BRUSH_SIZE * BRUSH_SIZE; // mBrushVectorLength: 225
+    static constexpr int NUM_OF_BRUSHES = 7;                     // mNumOfBrushes
+    static constexpr int KEEP_ALIVE_BRUSH = 1;                   // the brush of the keep-alive stamp
+    static constexpr double NOISE = 120;                         // alpha taken away at most by a brush's noise
+    static constexpr double NO_MAX_X = -1000;                    // mMaxX at the start of a stroke
 
     void prepareBrush();
     std::uint32_t getRandomColor(double radiusX, double radiusY, double radiusSquare);
     void endStroke();
     bool stampRect(double left, double top);
 
-    std::shared_ptr<Bitmap> mImgBoard;                 // shows the ink
-    std::shared_ptr<BitmapData> mImgBoardBitmapData;   // the ink, 1480 x 1000 ARGB
-    std::uint32_t mBoardResetColor = 0;                // colour of an empty board: transparent black
-    Rectangle mBoardResetRectangle;                    // the whole bitmap
-    bool mPaintModeActive = false;                     // a stroke is in progress
-    double mMaxX;                                      // largest x reported in this stroke
-    std::shared_ptr<Timer> mKeepAliveTimer;            // 500 ms, repeats until stopped
-    double mKeepAliveX, mKeepAliveY;                   // top-left of the keep-alive stamp
-    std::shared_ptr<RAM> mRAM;                         // the stroke recorder
-    Main* mApp;                                        // the application object
-    Rectangle mBoardRect;                              // the 15 x 15 stamp rectangle
-    std::vector<std::uint32_t> mBoardVector;           // pixels last read under mBoardRect
-    double mLastX, mLastY;                             // last painted point of the stroke
-    std::vector<std::vector<std::uint32_t>> mBrushes;  // 7 brushes of 225 ARGB pixels, row by row
-    IBoardHost* mGameView;                             // the owner: channel and renderer
+    std::shared_ptr<Bitmap> mImgBoard;                // shows the ink
+    std::shared_ptr<BitmapData> mImgBoardBitmapData;  // the ink, 1480 x 1000 ARGB
+    std::uint32_t mBoardResetColor = 0;               // colour of an empty board: transparent black
+    Rectangle mBoardResetRectangle;                   // the whole bitmap
+    bool mPaintModeActive = false;                    // a stroke is in progress
+    double mMaxX;                                     // largest x reported in this stroke
+    std::shared_ptr<Timer> mKeepAliveTimer;           // 500 ms, repeats until stopped
+    double mKeepAliveX, mKeepAliveY;                  // top-left of the keep-alive stamp
+    std::shared_ptr<RAM> mRAM;                        // the stroke recorder
+    Main* mApp;                                       // the application object
+    Rectangle mBoardRect;                             // the 15 x 15 stamp rectangle
+    std::vector<std::uint32_t> mBoardVector;          // pixels last read under mBoardRect
+    double mLastX, mLastY;                            // last painted point of the stroke
+    std::vector<std::vector<std::uint32_t>> mBrushes; // 7 brushes of 225 ARGB pixels, row by row
+    IBoardHost* mGameView;                            // the owner: channel and renderer
     Kind mKind;
     RandomSource mRandom;
-    std::shared_ptr<Stage> mListenedStage;             // the stage holding our two listeners
+    std::shared_ptr<Stage> mListenedStage; // the stage holding our two listeners
     bool mPaintingEnabled = false;
 };

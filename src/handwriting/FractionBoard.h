@@ -8,5 +8,7 @@
 class FractionBoard : public Board {
 public:
     FractionBoard(Main* app, IBoardHost* gameView, RandomSource random = {})
-        : Board(app, gameView, std::move(random), Kind::Fraction) {}
+        : Board(app, gameView, std::move(random), Kind::Fraction)
+    {
+    }
 };

@@ -29,7 +29,7 @@ void RAM::drawOutline(int slot, double left, double top, double right, double bo
         sprite->setMouseEnabled(false);
         sprite->setAlpha(OUTLINE_ALPHA);
     }
-    addChild(sprite);  // on top of the others (moved there when already a child)
+    addChild(sprite); // on top of the others (moved there when already a child)
     Graphics& g = sprite->graphics();
     g.clear();
     g.lineStyle(AppSettings::DESIGN_RAM_BORDER_THICKNESS, AppSettings::DESIGN_RAM_PAINT_COLOR, 1, false, "normal", "",

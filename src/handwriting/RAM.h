@@ -29,9 +29,9 @@ protected:
     void debugTrace(const char* line) override;
 
 private:
-    static constexpr double OUTLINE_ALPHA = 0.1;          // the outline sprites' alpha
-    static constexpr double OUTLINE_CORNER = 12;          // corner ellipse of the rounded box
-    static constexpr double OUTLINE_MITER_LIMIT = 3;      // line style's miter limit
+    static constexpr double OUTLINE_ALPHA = 0.1;     // the outline sprites' alpha
+    static constexpr double OUTLINE_CORNER = 12;     // corner ellipse of the rounded box
+    static constexpr double OUTLINE_MITER_LIMIT = 3; // line style's miter limit
 
     std::array<std::shared_ptr<Sprite>, POOL_SIZE> mSpritesPool;
     Main* mApp;

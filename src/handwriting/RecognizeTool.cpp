@@ -17,15 +17,20 @@ namespace {
 using nlohmann::json;
 
 // The strokes of one input object; throws std::runtime_error naming the fault.
-std::vector<Stroke> parseStrokes(const json& j) {
-    if (!j.is_object()) throw std::runtime_error("not a JSON object");
+std::vector<Stroke> parseStrokes(const json& j)
+{
+    if (!j.is_object())
+        throw std::runtime_error("not a JSON object");
     const auto it = j.find("strokes");
-    if (it == j.end()) throw std::runtime_error("no \"strokes\"");
-    if (!it->is_array()) throw std::runtime_error("\"strokes\" is not a list");
+    if (it == j.end())
+        throw std::runtime_error("no \"strokes\"");
+    if (!it->is_array())
+        throw std::runtime_error("\"strokes\" is not a list");
     std::vector<Stroke> strokes;
     for (std::size_t s = 0; s < it->size(); ++s) {
         const json& stroke = (*it)[s];
-        if (!stroke.is_array()) throw std::runtime_error("stroke " + std::to_string(s) + " is not a list of points");
+        if (!stroke.is_array())
+            throw std::runtime_error("stroke " + std::to_string(s) + " is not a list of points");
         Stroke flat;
         for (const json& p : stroke) {
             if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
@@ -42,11 +47,13 @@ std::vector<Stroke> parseStrokes(const json& j) {
 }
 
 // The stroke as the board records it: repeated positions dropped.
-Stroke recorded(const Stroke& stroke) {
+Stroke recorded(const Stroke& stroke)
+{
     Stroke out;
     for (std::size_t i = 0; i + 1 < stroke.size(); i += 2) {
         const std::size_t n = out.size();
-        if (n >= 2 && out[n - 2] == stroke[i] && out[n - 1] == stroke[i + 1]) continue;
+        if (n >= 2 && out[n - 2] == stroke[i] && out[n - 1] == stroke[i + 1])
+            continue;
         out.push_back(stroke[i]);
         out.push_back(stroke[i + 1]);
     }
@@ -54,7 +61,8 @@ Stroke recorded(const Stroke& stroke) {
 }
 
 // One area holding every stroke, its box padded as the recorder pads it.
-AreaRecord oneArea(std::vector<Stroke> strokes) {
+AreaRecord oneArea(std::vector<Stroke> strokes)
+{
     AreaRecord area;
     double minX = std::numeric_limits<double>::infinity(), minY = minX;
     double maxX = -minX, maxY = -minX;
@@ -72,62 +80,76 @@ AreaRecord oneArea(std::vector<Stroke> strokes) {
     return area;
 }
 
-std::string errorLine(std::size_t lineNumber, const std::string& what) {
+std::string errorLine(std::size_t lineNumber, const std::string& what)
+{
     return json{{"error", "line " + std::to_string(lineNumber) + ": " + what}}.dump();
 }
 
-}  // namespace
+} // namespace
 
-RecognizeTool::RecognizeTool(Grouping grouping) : mGrouping(grouping), mVecl(std::make_unique<Vecl>()) {}
+RecognizeTool::RecognizeTool(Grouping grouping) : mGrouping(grouping), mVecl(std::make_unique<Vecl>())
+{
+}
 
 RecognizeTool::~RecognizeTool() = default;
 
-std::string RecognizeTool::describe(Grouping grouping) {
+std::string RecognizeTool::describe(Grouping grouping)
+{
     switch (grouping) {
-    case Grouping::AsTheBoard:
-        return "areas as the board's stroke recorder makes them";
-    case Grouping::OneAreaPerLine:
-        return "one area per line";
+        case Grouping::AsTheBoard:
+            return "areas as the board's stroke recorder makes them";
+        case Grouping::OneAreaPerLine:
+            return "one area per line";
     }
     return "unknown";
 }
 
-RecognitionRequest RecognizeTool::group(const std::vector<Stroke>& strokes, Grouping grouping) {
+RecognitionRequest RecognizeTool::group(const std::vector<Stroke>& strokes, Grouping grouping)
+{
     std::vector<Stroke> kept;
     for (const Stroke& s : strokes) {
         Stroke r = recorded(s);
-        if (r.size() >= 4) kept.push_back(std::move(r));
+        if (r.size() >= 4)
+            kept.push_back(std::move(r));
     }
     RecognitionRequest request;
-    if (kept.empty()) return request;
+    if (kept.empty())
+        return request;
     switch (grouping) {
-    case Grouping::AsTheBoard:
-        request = StrokeRecorder::groupStrokes(kept);
-        break;
-    case Grouping::OneAreaPerLine:
-        request.push_back(oneArea(std::move(kept)));
-        break;
+        case Grouping::AsTheBoard:
+            request = StrokeRecorder::groupStrokes(kept);
+            break;
+        case Grouping::OneAreaPerLine:
+            request.push_back(oneArea(std::move(kept)));
+            break;
     }
     return request;
 }
 
-std::string RecognizeTool::text(const RecognitionReply& reply) {
+std::string RecognizeTool::text(const RecognitionReply& reply)
+{
     std::vector<int> digits;
     for (std::size_t i = RecognitionReply::FIRST_DIGIT; i <= RecognitionReply::LAST_DIGIT; ++i)
-        if (reply[i] != RecognitionReply::ABSENT) digits.push_back(reply[i]);
-    if (digits.empty()) return reply.unreadable() ? "?" : "";
+        if (reply[i] != RecognitionReply::ABSENT)
+            digits.push_back(reply[i]);
+    if (digits.empty())
+        return reply.unreadable() ? "?" : "";
     std::string out = reply[RecognitionReply::MINUS] == RecognitionReply::MINUS_PRESENT ? "-" : "";
     const int separator = reply[RecognitionReply::SEPARATOR];
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (separator >= 0 && static_cast<std::size_t>(separator) == i) out += ',';
+        if (separator >= 0 && static_cast<std::size_t>(separator) == i)
+            out += ',';
         out += digits[i] >= 0 && digits[i] <= 9 ? static_cast<char>('0' + digits[i]) : '?';
     }
-    if (separator >= 0 && static_cast<std::size_t>(separator) >= digits.size()) out += ',';
+    if (separator >= 0 && static_cast<std::size_t>(separator) >= digits.size())
+        out += ',';
     return out;
 }
 
-std::string RecognizeTool::processLine(const std::string& line, std::size_t lineNumber) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) return {};
+std::string RecognizeTool::processLine(const std::string& line, std::size_t lineNumber)
+{
+    if (line.find_first_not_of(" \t\r") == std::string::npos)
+        return {};
     std::vector<Stroke> strokes;
     try {
         strokes = parseStrokes(json::parse(line));
@@ -140,13 +162,16 @@ std::string RecognizeTool::processLine(const std::string& line, std::size_t line
     return json{{"reply", reply.elements}, {"text", text(reply)}}.dump();
 }
 
-std::size_t RecognizeTool::run(std::istream& in, std::ostream& out) {
+std::size_t RecognizeTool::run(std::istream& in, std::ostream& out)
+{
     std::size_t bad = 0;
     std::string line;
     for (std::size_t number = 1; std::getline(in, line); ++number) {
         const std::string result = processLine(line, number);
-        if (result.empty()) continue;
-        if (result.rfind("{\"error\"", 0) == 0) ++bad;
+        if (result.empty())
+            continue;
+        if (result.rfind("{\"error\"", 0) == 0)
+            ++bad;
         out << result << '\n';
     }
     return bad;

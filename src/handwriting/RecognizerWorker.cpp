@@ -12,16 +12,19 @@
 #include <optional>
 #include <string>
 
-void RecognizerWorker::registerProgram() {
+void RecognizerWorker::registerProgram()
+{
     // The detectors' trace lines go to the platform's debug output.
     RecognizerLog::setSink([](const std::string& line) { Logger::trace("recognizer: " + line); });
     WorkerDomain::current().registerProgram(WorkerDomain::RECOGNIZER_PROGRAM,
                                             [] { return std::make_shared<RecognizerWorker>(); });
 }
 
-RecognizerWorker::RecognizerWorker() {
+RecognizerWorker::RecognizerWorker()
+{
     const std::shared_ptr<Worker> self = Worker::current();
-    if (self->isPrimordial()) return;
+    if (self->isPrimordial())
+        return;
     mVecl = std::make_unique<Vecl>();
     using Channel = std::shared_ptr<MessageChannel>;
     mV59 = self->getSharedPropertyAs<Channel>(std::string(RecognitionChannels::MAIN_TO_WORKER));
@@ -36,15 +39,19 @@ RecognizerWorker::RecognizerWorker() {
     mListening = true;
 }
 
-RecognizerWorker::~RecognizerWorker() {
-    if (mListening) mV59->removeEventListener(Event::CHANNEL_MESSAGE, this, &RecognizerWorker::mg);
+RecognizerWorker::~RecognizerWorker()
+{
+    if (mListening)
+        mV59->removeEventListener(Event::CHANNEL_MESSAGE, this, &RecognizerWorker::mg);
 }
 
-void RecognizerWorker::mg(Event&) {
+void RecognizerWorker::mg(Event&)
+{
     std::optional<RecognitionRequest> request;
     if (mV59->messageAvailable()) {
         request = mV59->receiveAs<RecognitionRequest>(false);
-        if (!request) Logger::error("recognizer worker: a message that is not a request; answered as unreadable");
+        if (!request)
+            Logger::error("recognizer worker: a message that is not a request; answered as unreadable");
     }
     mV60->send(mVecl->mg(std::move(request)), -1);
 }

@@ -37,8 +37,8 @@ public:
     void mg(Event& event);
 
 private:
-    std::unique_ptr<Vecl> mVecl;              // the recognizer; only in the worker
-    std::shared_ptr<MessageChannel> mV59;     // "mainToWorker": requests in
-    std::shared_ptr<MessageChannel> mV60;     // "workerToMain": replies out
+    std::unique_ptr<Vecl> mVecl;          // the recognizer; only in the worker
+    std::shared_ptr<MessageChannel> mV59; // "mainToWorker": requests in
+    std::shared_ptr<MessageChannel> mV60; // "workerToMain": replies out
     bool mListening = false;
 };

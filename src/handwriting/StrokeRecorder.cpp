@@ -14,7 +14,7 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 // it above and below a neighbour are erased.
 constexpr double CUT_MARGIN = 7;
 
-}  // namespace
+} // namespace
 
 StrokeRecorder::StrokeRecorder(IStrokeRecorderHost* host, double gameWidth)
     : mCurrentTopLeftX(NaN), mCurrentTopLeftY(NaN), mCurrentBottomRightX(NaN), mCurrentBottomRightY(NaN),
@@ -236,7 +236,7 @@ bool StrokeRecorder::applyClearAll()
     if (mHost) {
         mHost->deactivateBoardResetButton();
         mHost->step10HideIncorrectAnswer();
-        mHost->resetBoard();  // the board empties its ink and calls reset
+        mHost->resetBoard(); // the board empties its ink and calls reset
     } else {
         reset();
     }
@@ -276,9 +276,11 @@ bool StrokeRecorder::cutNeighbours()
             mCurrentTopLeftX = std::max(mCurrentTopLeftX, n.bottomRightX);
             const double left = mCurrentTopLeftX;
             if (top)
-                resetPartial(sx0 - CUT_MARGIN, sy0 - CUT_MARGIN, left - sx0 + CUT_MARGIN, n.topLeftY - sy0 + CUT_MARGIN);
+                resetPartial(sx0 - CUT_MARGIN, sy0 - CUT_MARGIN, left - sx0 + CUT_MARGIN,
+                             n.topLeftY - sy0 + CUT_MARGIN);
             if (bottom)
-                resetPartial(sx0 - CUT_MARGIN, n.bottomRightY, left - sx0 + CUT_MARGIN, sy1 - n.bottomRightY + CUT_MARGIN);
+                resetPartial(sx0 - CUT_MARGIN, n.bottomRightY, left - sx0 + CUT_MARGIN,
+                             sy1 - n.bottomRightY + CUT_MARGIN);
             cut = true;
         }
     }

@@ -24,12 +24,12 @@ struct Rectangle;
 // made without storing anything in it is taken away again.
 class StrokeRecorder {
 public:
-    static constexpr double PADDING = AreaRecord::PADDING;      // margin added on every side of an area's box
-    static constexpr unsigned NO_AREA_FOUND = 9999;             // no area: getCurrentArea's miss, mCurrentArea's "none"
-    static constexpr int NO_SPRITE = AreaRecord::NO_SPRITE;     // outline slot of an area without outline
-    static constexpr unsigned POOL_SIZE = 8;                    // outlines in the pool
-    static constexpr double DEFAULT_GAME_WIDTH = 1280;          // the design width
-    static constexpr double CLEAR_ALL_WIDTH_DIVISOR = 1.6;      // a stroke wider than gameWidth / 1.6 clears all
+    static constexpr double PADDING = AreaRecord::PADDING;  // margin added on every side of an area's box
+    static constexpr unsigned NO_AREA_FOUND = 9999;         // no area: getCurrentArea's miss, mCurrentArea's "none"
+    static constexpr int NO_SPRITE = AreaRecord::NO_SPRITE; // outline slot of an area without outline
+    static constexpr unsigned POOL_SIZE = 8;                // outlines in the pool
+    static constexpr double DEFAULT_GAME_WIDTH = 1280;      // the design width
+    static constexpr double CLEAR_ALL_WIDTH_DIVISOR = 1.6;  // a stroke wider than gameWidth / 1.6 clears all
 
     // host may be null (then nothing is called out; resetBoard's reset of the
     // recorder is done here instead). gameWidth: the design width.
@@ -57,18 +57,18 @@ public:
     // True between startNewVector and the end of that stroke.
     bool strokeOpen() const { return mStrokeOpen; }
 
-    RecognitionRequest mAreas;          // the area list, sorted by left edge after each stored stroke
-    unsigned mSpritePoolIndex = 0;      // the outline slot handed out next, 0..7
-    std::vector<double> mCurVector;     // the points of the current stroke, x0, y0, x1, y1, ...
-    unsigned mCurrentArea = 0;          // area of the current stroke, or NO_AREA_FOUND
+    RecognitionRequest mAreas;      // the area list, sorted by left edge after each stored stroke
+    unsigned mSpritePoolIndex = 0;  // the outline slot handed out next, 0..7
+    std::vector<double> mCurVector; // the points of the current stroke, x0, y0, x1, y1, ...
+    unsigned mCurrentArea = 0;      // area of the current stroke, or NO_AREA_FOUND
 
     // The current box: the stroke's padded box, widened by the areas it touched.
     double mCurrentTopLeftX, mCurrentTopLeftY, mCurrentBottomRightX, mCurrentBottomRightY;
     // The written extent: leftmost left and rightmost right of stored areas
     // (kept stale after deletions until a save leaves exactly one area).
     double mAbsoluteMinX, mAbsoluteMaxX;
-    int mAreaHitCounter = 0;            // times the stroke came into an area other than its own
-    unsigned mAreaToDelete = 0;         // the area a strike-through would delete
+    int mAreaHitCounter = 0;                  // times the stroke came into an area other than its own
+    unsigned mAreaToDelete = 0;               // the area a strike-through would delete
     bool mCheckForSingleAreaDeletion = false; // the stroke can still be a strike-through
     // The stroke extent: unpadded extent of the stroke's own points.
     double mHitVectorMinY = 0, mHitVectorMaxY = 0, mHitVectorMinX = 0, mHitVectorMaxX = 0;

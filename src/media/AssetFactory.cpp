@@ -12,7 +12,8 @@ namespace {
 
 #define MATHGAME_ENTRY(name, file) {#name, &AssetFactory::name},
 const AssetFactory::Entry<ImageClass> kImages[] = {MATHGAME_IMAGES(MATHGAME_ENTRY)};
-const AssetFactory::Entry<SoundClass> kSounds[] = {MATHGAME_EFFECT_SOUNDS(MATHGAME_ENTRY) MATHGAME_SPOKEN_SOUNDS(MATHGAME_ENTRY)};
+const AssetFactory::Entry<SoundClass> kSounds[] = {MATHGAME_EFFECT_SOUNDS(MATHGAME_ENTRY)
+                                                       MATHGAME_SPOKEN_SOUNDS(MATHGAME_ENTRY)};
 const AssetFactory::Entry<DataClass> kData[] = {MATHGAME_DATA_BLOCKS(MATHGAME_ENTRY)};
 #undef MATHGAME_ENTRY
 
@@ -39,6 +40,15 @@ void AssetFactory::registerFonts()
         FontRegistry::registerFontBytes(std::string(name), shared);
 }
 
-std::span<const AssetFactory::Entry<ImageClass>> AssetFactory::images() { return kImages; }
-std::span<const AssetFactory::Entry<SoundClass>> AssetFactory::sounds() { return kSounds; }
-std::span<const AssetFactory::Entry<DataClass>> AssetFactory::dataBlocks() { return kData; }
+std::span<const AssetFactory::Entry<ImageClass>> AssetFactory::images()
+{
+    return kImages;
+}
+std::span<const AssetFactory::Entry<SoundClass>> AssetFactory::sounds()
+{
+    return kSounds;
+}
+std::span<const AssetFactory::Entry<DataClass>> AssetFactory::dataBlocks()
+{
+    return kData;
+}

@@ -9,8 +9,7 @@
 
 class Bitmap;
 
-class BitmapSprite : public Sprite
-{
+class BitmapSprite : public Sprite {
 public:
     // Throws std::invalid_argument for a null content (a programming fault);
     // the sprite then has no child.

@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-class DataClass
-{
+class DataClass {
 public:
     constexpr explicit DataClass(const char* file) : mFile(file) {}
 

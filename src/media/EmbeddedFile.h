@@ -5,8 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-struct EmbeddedFile
-{
+struct EmbeddedFile {
     std::string_view name;
     const unsigned char* data;
     std::size_t size;

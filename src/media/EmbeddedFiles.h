@@ -9,8 +9,7 @@
 // Defined in the generated source of the build.
 std::span<const EmbeddedFile> embeddedFileTable();
 
-class EmbeddedFiles
-{
+class EmbeddedFiles {
 public:
     EmbeddedFiles() = delete;
 

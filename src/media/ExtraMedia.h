@@ -5,8 +5,7 @@
 
 #include "media/ImageClass.h"
 
-class ExtraMedia
-{
+class ExtraMedia {
 public:
     ExtraMedia() = delete;
 

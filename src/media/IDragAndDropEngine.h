@@ -4,8 +4,7 @@
 // The drag-and-drop game engine implements it and registers itself with the
 // sound player (SoundManager::setDragAndDropEngine).
 
-class IDragAndDropEngine
-{
+class IDragAndDropEngine {
 public:
     virtual ~IDragAndDropEngine() = default;
     virtual void onSuccessSoundFinish() = 0;

@@ -9,8 +9,7 @@
 class Bitmap;
 class BitmapData;
 
-class ImageClass
-{
+class ImageClass {
 public:
     constexpr explicit ImageClass(const char* file) : mFile(file) {}
 

@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string_view>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -33,8 +33,7 @@ void checker(cairo_t* cr, double x, double y, double w, double h)
     cairo_restore(cr);
 }
 
-struct Transform
-{
+struct Transform {
     double mult[3];
     double offset[3];
 };
@@ -47,15 +46,17 @@ const Transform* shownTransform(std::string_view stem)
     static const Transform sky{{1.25, 1.25, 1.25}, {-6, 10, -71}};
     if (stem == "bg")
         return &sky;
-    bool levelButton = stem.starts_with("btn_") && !stem.ends_with("_disabled") && stem != "btn_info" && !stem.starts_with("btn_start") &&
-                       !stem.starts_with("btn_close") && !stem.starts_with("btn_split") && stem != "btn_clock";
+    bool levelButton = stem.starts_with("btn_") && !stem.ends_with("_disabled") && stem != "btn_info" &&
+                       !stem.starts_with("btn_start") && !stem.starts_with("btn_close") &&
+                       !stem.starts_with("btn_split") && stem != "btn_clock";
     return levelButton ? &levelButtons : nullptr;
 }
 
 void applyTransform(cairo_surface_t* img, const Transform& t)
 {
     cairo_surface_flush(img);
-    int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img), stride = cairo_image_surface_get_stride(img);
+    int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img),
+        stride = cairo_image_surface_get_stride(img);
     unsigned char* d = cairo_image_surface_get_data(img);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -78,7 +79,8 @@ void applyTransform(cairo_surface_t* img, const Transform& t)
 bool mostlyLight(cairo_surface_t* img)
 {
     cairo_surface_flush(img);
-    int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img), stride = cairo_image_surface_get_stride(img);
+    int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img),
+        stride = cairo_image_surface_get_stride(img);
     const unsigned char* d = cairo_image_surface_get_data(img);
     double sum = 0, n = 0;
     for (int y = 0; y < h; ++y)
@@ -148,7 +150,8 @@ bool MediaSheet::render(const std::string& pngPath)
         if (f.name.starts_with("img/"))
             images.push_back(&f);
     int rows = (static_cast<int>(images.size()) + kColumns - 1) / kColumns;
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kColumns * kCellW, std::max(1, rows) * kCellH);
+    cairo_surface_t* sheet =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kColumns * kCellW, std::max(1, rows) * kCellH);
     cairo_t* cr = cairo_create(sheet);
     cairo_set_source_rgb(cr, 1.0, 0.984, 0.945);
     cairo_paint(cr);

@@ -5,8 +5,7 @@
 
 #include <string>
 
-class MediaSheet
-{
+class MediaSheet {
 public:
     MediaSheet() = delete;
 

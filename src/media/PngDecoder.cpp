@@ -4,8 +4,7 @@
 
 namespace {
 
-struct Reader
-{
+struct Reader {
     const unsigned char* data;
     std::size_t size;
     std::size_t pos;

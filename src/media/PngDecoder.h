@@ -5,8 +5,7 @@
 
 #include <cstddef>
 
-class PngDecoder
-{
+class PngDecoder {
 public:
     PngDecoder() = delete;
 

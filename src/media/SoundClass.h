@@ -7,8 +7,7 @@
 
 class Sound;
 
-class SoundClass
-{
+class SoundClass {
 public:
     constexpr explicit SoundClass(const char* file) : mFile(file) {}
 

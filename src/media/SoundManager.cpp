@@ -17,16 +17,20 @@ namespace {
 constexpr int kSpokenCount = 19;
 
 const SoundClass* const kGerman[kSpokenCount] = {
-    &AssetFactory::DeSndMinus, &AssetFactory::DeSnd1, &AssetFactory::DeSnd2, &AssetFactory::DeSnd3, &AssetFactory::DeSnd4,
-    &AssetFactory::DeSnd5, &AssetFactory::DeSnd6, &AssetFactory::DeSnd7, &AssetFactory::DeSnd8, &AssetFactory::DeSnd9,
-    &AssetFactory::DeSnd10, &AssetFactory::DeSndPlus, &AssetFactory::DeSndEquals, &AssetFactory::DeSndSuccess1,
-    &AssetFactory::DeSndSuccess2, &AssetFactory::DeSndSuccess3, &AssetFactory::DeSndSuccess4, &AssetFactory::DeSndSuccess5,
+    &AssetFactory::DeSndMinus,    &AssetFactory::DeSnd1,        &AssetFactory::DeSnd2,
+    &AssetFactory::DeSnd3,        &AssetFactory::DeSnd4,        &AssetFactory::DeSnd5,
+    &AssetFactory::DeSnd6,        &AssetFactory::DeSnd7,        &AssetFactory::DeSnd8,
+    &AssetFactory::DeSnd9,        &AssetFactory::DeSnd10,       &AssetFactory::DeSndPlus,
+    &AssetFactory::DeSndEquals,   &AssetFactory::DeSndSuccess1, &AssetFactory::DeSndSuccess2,
+    &AssetFactory::DeSndSuccess3, &AssetFactory::DeSndSuccess4, &AssetFactory::DeSndSuccess5,
     &AssetFactory::DeSndSuccess6};
 const SoundClass* const kEnglish[kSpokenCount] = {
-    &AssetFactory::EnSndMinus, &AssetFactory::EnSnd1, &AssetFactory::EnSnd2, &AssetFactory::EnSnd3, &AssetFactory::EnSnd4,
-    &AssetFactory::EnSnd5, &AssetFactory::EnSnd6, &AssetFactory::EnSnd7, &AssetFactory::EnSnd8, &AssetFactory::EnSnd9,
-    &AssetFactory::EnSnd10, &AssetFactory::EnSndPlus, &AssetFactory::EnSndEquals, &AssetFactory::EnSndSuccess1,
-    &AssetFactory::EnSndSuccess2, &AssetFactory::EnSndSuccess3, &AssetFactory::EnSndSuccess4, &AssetFactory::EnSndSuccess5,
+    &AssetFactory::EnSndMinus,    &AssetFactory::EnSnd1,        &AssetFactory::EnSnd2,
+    &AssetFactory::EnSnd3,        &AssetFactory::EnSnd4,        &AssetFactory::EnSnd5,
+    &AssetFactory::EnSnd6,        &AssetFactory::EnSnd7,        &AssetFactory::EnSnd8,
+    &AssetFactory::EnSnd9,        &AssetFactory::EnSnd10,       &AssetFactory::EnSndPlus,
+    &AssetFactory::EnSndEquals,   &AssetFactory::EnSndSuccess1, &AssetFactory::EnSndSuccess2,
+    &AssetFactory::EnSndSuccess3, &AssetFactory::EnSndSuccess4, &AssetFactory::EnSndSuccess5,
     &AssetFactory::EnSndSuccess6};
 
 double platformRandom()
@@ -157,32 +161,33 @@ void SoundManager::onSoundComplete(Event& event)
     if (mIndexOfPlayingSound >= SOUND_SUCCESS1 && mIndexOfPlayingSound <= SOUND_SUCCESS6)
         notifyEngine();
     switch (mComplexSoundProgress) {
-    case 1: {
-        int mode = AppSettings::GAME_MODE;
-        bool adding = mode == GameConstants::MODE_REMAKE_215_ADDIEREN_10 || mode == GameConstants::MODE_REMAKE_216_ADDIEREN_10 ||
-                      mode == GameConstants::MODE_REMAKE_217_ADDIEREN_10;
-        playSound(adding ? SOUND_PLUS : SOUND_MINUS, false);
-        mComplexSoundProgress = 2;
-        break;
-    }
-    case 2:
-        playSound(mComplexSoundIndex2, false);
-        mComplexSoundProgress = 3;
-        break;
-    case 3:
-        playSound(SOUND_EQUALS, false);
-        mComplexSoundProgress = 4;
-        break;
-    case 4:
-        playSound(mComplexSoundIndex3, false);
-        mComplexSoundProgress = 5;
-        break;
-    case 5:
-        mComplexSoundProgress = 0;
-        notifyEngine();
-        break;
-    default:
-        break;
+        case 1: {
+            int mode = AppSettings::GAME_MODE;
+            bool adding = mode == GameConstants::MODE_REMAKE_215_ADDIEREN_10 ||
+                          mode == GameConstants::MODE_REMAKE_216_ADDIEREN_10 ||
+                          mode == GameConstants::MODE_REMAKE_217_ADDIEREN_10;
+            playSound(adding ? SOUND_PLUS : SOUND_MINUS, false);
+            mComplexSoundProgress = 2;
+            break;
+        }
+        case 2:
+            playSound(mComplexSoundIndex2, false);
+            mComplexSoundProgress = 3;
+            break;
+        case 3:
+            playSound(SOUND_EQUALS, false);
+            mComplexSoundProgress = 4;
+            break;
+        case 4:
+            playSound(mComplexSoundIndex3, false);
+            mComplexSoundProgress = 5;
+            break;
+        case 5:
+            mComplexSoundProgress = 0;
+            notifyEngine();
+            break;
+        default:
+            break;
     }
     if (mComplexSoundProgress != 0)
         return;
@@ -208,19 +213,58 @@ void SoundManager::playEffect(const std::shared_ptr<Sound>& sound)
     sound->play(); // the sound keeps its playing channel; nothing to hold here
 }
 
-void SoundManager::playTrash() { playEffect(mTrash); }
-void SoundManager::playBirdPoof() { playEffect(mPoof); }
-void SoundManager::playExplosion() { playEffect(mExplostion); }
-void SoundManager::playWhoosh() { playEffect(mWhoosh); }
-void SoundManager::playClick() { playEffect(mClick); }
-void SoundManager::playWon() { playEffect(mWon); }
-void SoundManager::playLost() { playEffect(mLost); }
-void SoundManager::playSplit() { playEffect(mSplit); }
-void SoundManager::playTimeWarpEnabled() { playEffect(mTimeWarpEnabled); }
-void SoundManager::playTimeWarp() { playEffect(mTimeWarp); }
-void SoundManager::playEndTimeWarp() { playEffect(mEndTimeWarp); }
-void SoundManager::playPong() { playEffect(mPong); }
-void SoundManager::playStar() { playEffect(mStar); }
+void SoundManager::playTrash()
+{
+    playEffect(mTrash);
+}
+void SoundManager::playBirdPoof()
+{
+    playEffect(mPoof);
+}
+void SoundManager::playExplosion()
+{
+    playEffect(mExplostion);
+}
+void SoundManager::playWhoosh()
+{
+    playEffect(mWhoosh);
+}
+void SoundManager::playClick()
+{
+    playEffect(mClick);
+}
+void SoundManager::playWon()
+{
+    playEffect(mWon);
+}
+void SoundManager::playLost()
+{
+    playEffect(mLost);
+}
+void SoundManager::playSplit()
+{
+    playEffect(mSplit);
+}
+void SoundManager::playTimeWarpEnabled()
+{
+    playEffect(mTimeWarpEnabled);
+}
+void SoundManager::playTimeWarp()
+{
+    playEffect(mTimeWarp);
+}
+void SoundManager::playEndTimeWarp()
+{
+    playEffect(mEndTimeWarp);
+}
+void SoundManager::playPong()
+{
+    playEffect(mPong);
+}
+void SoundManager::playStar()
+{
+    playEffect(mStar);
+}
 
 void SoundManager::playSuccess()
 {

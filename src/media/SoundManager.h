@@ -14,8 +14,7 @@ class IDragAndDropEngine;
 class Sound;
 class SoundChannel;
 
-class SoundManager
-{
+class SoundManager {
 public:
     static constexpr int SOUND_MINUS = 0; // spoken index of the word minus; 1 .. 10 are the numbers
     static constexpr int SOUND_PLUS = 11;
@@ -71,7 +70,10 @@ public:
     int indexOfPlayingSound() const { return mIndexOfPlayingSound; }
     bool hasSpokenSounds() const { return !mSoundArray.empty(); }
     // The praise history: the last choice first.
-    int lastSuccessSound(int k) const { return k == 1 ? mLastSuccessSound1 : k == 2 ? mLastSuccessSound2 : mLastSuccessSound3; }
+    int lastSuccessSound(int k) const
+    {
+        return k == 1 ? mLastSuccessSound1 : k == 2 ? mLastSuccessSound2 : mLastSuccessSound3;
+    }
 
 private:
     void onSoundComplete(Event& event);
@@ -87,13 +89,13 @@ private:
     int mSimpleSoundIndex = 0;     // spoken index of a queued single word
     int mForcedSoundType = SOUND_TYPE_NONE;
     bool mIsSoundPlaying = false;
-    int mIndexOfPlayingSound = 0;  // spoken index last started by playSound
-    int mLastSuccessSound1 = 0;    // praise history: last choice
-    int mLastSuccessSound2 = 0;    // the choice before
-    int mLastSuccessSound3 = 0;    // the choice before that
+    int mIndexOfPlayingSound = 0; // spoken index last started by playSound
+    int mLastSuccessSound1 = 0;   // praise history: last choice
+    int mLastSuccessSound2 = 0;   // the choice before
+    int mLastSuccessSound3 = 0;   // the choice before that
 
-    std::shared_ptr<Sound> mTrash, mPoof, mExplostion, mWhoosh, mClick, mWon, mLost, mSplit, mTimeWarpEnabled, mTimeWarp,
-        mEndTimeWarp, mPong, mStar, mSuccess;
+    std::shared_ptr<Sound> mTrash, mPoof, mExplostion, mWhoosh, mClick, mWon, mLost, mSplit, mTimeWarpEnabled,
+        mTimeWarp, mEndTimeWarp, mPong, mStar, mSuccess;
     std::vector<std::shared_ptr<Sound>> mSoundArray; // the 19 spoken sounds by index; empty when none are made
     std::shared_ptr<SoundChannel> mSoundChannel;     // channel of the last spoken sound or success sound
     std::shared_ptr<Sound> mSilence;                 // stands in for a spoken sound that does not exist

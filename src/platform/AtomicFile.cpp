@@ -1,10 +1,10 @@
 #include "platform/AtomicFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/Logger.h"
 
@@ -126,4 +126,7 @@ std::filesystem::path AtomicFile::moveAside(const std::filesystem::path& from, c
     return {};
 }
 
-void AtomicFile::setRenameFunctionForTesting(RenameFunction rename) { renameFunction() = std::move(rename); }
+void AtomicFile::setRenameFunctionForTesting(RenameFunction rename)
+{
+    renameFunction() = std::move(rename);
+}

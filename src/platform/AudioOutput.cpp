@@ -51,7 +51,10 @@ void AudioOutput::close()
     gOpen = false;
 }
 
-bool AudioOutput::isOpen() { return gOpen; }
+bool AudioOutput::isOpen()
+{
+    return gOpen;
+}
 
 Mix_Chunk* AudioOutput::decode(const std::uint8_t* bytes, std::size_t size)
 {

@@ -43,7 +43,10 @@ void Bitmap::setPixelSnapping(const std::string& v)
     invalidate();
 }
 
-bool Bitmap::hasContent() const { return mData && !mData->disposed(); }
+bool Bitmap::hasContent() const
+{
+    return mData && !mData->disposed();
+}
 
 Rectangle Bitmap::contentBounds(bool) const
 {

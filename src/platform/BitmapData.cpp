@@ -92,7 +92,10 @@ const std::uint32_t* BitmapData::pixelsPremultiplied() const
     return const_cast<BitmapData*>(this)->pixelsPremultiplied();
 }
 
-int BitmapData::strideWords() const { return mSurface ? cairo_image_surface_get_stride(mSurface) / 4 : 0; }
+int BitmapData::strideWords() const
+{
+    return mSurface ? cairo_image_surface_get_stride(mSurface) / 4 : 0;
+}
 
 void BitmapData::changed()
 {
@@ -101,7 +104,10 @@ void BitmapData::changed()
         cairo_surface_mark_dirty(mSurface);
 }
 
-void BitmapData::markDirty() { changed(); }
+void BitmapData::markDirty()
+{
+    changed();
+}
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const
 {
@@ -110,7 +116,10 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const
     return unpremultiply(pixelsPremultiplied()[y * strideWords() + x]);
 }
 
-std::uint32_t BitmapData::getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
+std::uint32_t BitmapData::getPixel(int x, int y) const
+{
+    return getPixel32(x, y) & 0xFFFFFF;
+}
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
 {

@@ -47,22 +47,23 @@ public:
     // when the vector is too short.
     void setVector(const Rectangle& r, const std::vector<std::uint32_t>& pixels);
     // Copies src's srcRect to destPoint (replace; with mergeAlpha: over).
-    void copyPixels(const BitmapData& src, const Rectangle& srcRect, const Point& destPoint,
-                    bool mergeAlpha = false);
+    void copyPixels(const BitmapData& src, const Rectangle& srcRect, const Point& destPoint, bool mergeAlpha = false);
     // Draws a display object (ignoring its own transform and colour, keeping
     // its descendants') through the matrix and colour transform.
-    void draw(const DisplayObject& source, const Matrix& matrix = Matrix(),
-              const ColorTransform& ct = ColorTransform(),
+    void draw(const DisplayObject& source, const Matrix& matrix = Matrix(), const ColorTransform& ct = ColorTransform(),
               const std::optional<Rectangle>& clipRect = std::nullopt, bool smoothing = false);
-    void draw(const BitmapData& source, const Matrix& matrix = Matrix(),
-              const ColorTransform& ct = ColorTransform(),
+    void draw(const BitmapData& source, const Matrix& matrix = Matrix(), const ColorTransform& ct = ColorTransform(),
               const std::optional<Rectangle>& clipRect = std::nullopt, bool smoothing = false);
     void colorTransform(const Rectangle& r, const ColorTransform& ct);
     std::shared_ptr<BitmapData> clone() const;
     // Locking defers nothing here (pixels are always current); kept for
     // callers that bracket bulk changes.
     void lock() { ++mLockDepth; }
-    void unlock() { if (mLockDepth > 0) --mLockDepth; }
+    void unlock()
+    {
+        if (mLockDepth > 0)
+            --mLockDepth;
+    }
     void dispose();
     bool disposed() const { return mSurface == nullptr; }
 

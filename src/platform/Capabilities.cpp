@@ -76,6 +76,12 @@ void Capabilities::resetLanguage()
     chosenLanguage().reset();
 }
 
-bool Capabilities::isDebugger() { return debuggerFlag().load(); }
+bool Capabilities::isDebugger()
+{
+    return debuggerFlag().load();
+}
 
-void Capabilities::setDebugger(bool on) { debuggerFlag().store(on); }
+void Capabilities::setDebugger(bool on)
+{
+    debuggerFlag().store(on);
+}

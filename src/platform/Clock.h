@@ -16,7 +16,11 @@ public:
 class VirtualClock : public Clock {
 public:
     double nowMs() const override { return mNow; }
-    void advanceTo(double ms) override { if (ms > mNow) mNow = ms; }
+    void advanceTo(double ms) override
+    {
+        if (ms > mNow)
+            mNow = ms;
+    }
     bool isVirtual() const override { return true; }
 
 private:

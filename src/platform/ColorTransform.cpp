@@ -42,16 +42,15 @@ bool ColorTransform::isIdentity() const
 
 bool ColorTransform::isAlphaOnly() const
 {
-    return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 && redOffset == 0 &&
-           greenOffset == 0 && blueOffset == 0 && alphaOffset == 0;
+    return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 && redOffset == 0 && greenOffset == 0 &&
+           blueOffset == 0 && alphaOffset == 0;
 }
 
 bool ColorTransform::equals(const ColorTransform& o) const
 {
     return redMultiplier == o.redMultiplier && greenMultiplier == o.greenMultiplier &&
-           blueMultiplier == o.blueMultiplier && alphaMultiplier == o.alphaMultiplier &&
-           redOffset == o.redOffset && greenOffset == o.greenOffset && blueOffset == o.blueOffset &&
-           alphaOffset == o.alphaOffset;
+           blueMultiplier == o.blueMultiplier && alphaMultiplier == o.alphaMultiplier && redOffset == o.redOffset &&
+           greenOffset == o.greenOffset && blueOffset == o.blueOffset && alphaOffset == o.alphaOffset;
 }
 
 std::uint8_t ColorTransform::channel(double v, double mult, double offset)

@@ -16,10 +16,12 @@ struct ColorTransform {
     double alphaOffset = 0.0;
 
     ColorTransform() = default;
-    ColorTransform(double rm, double gm, double bm, double am = 1.0,
-                   double ro = 0, double go = 0, double bo = 0, double ao = 0)
-        : redMultiplier(rm), greenMultiplier(gm), blueMultiplier(bm), alphaMultiplier(am),
-          redOffset(ro), greenOffset(go), blueOffset(bo), alphaOffset(ao) {}
+    ColorTransform(double rm, double gm, double bm, double am = 1.0, double ro = 0, double go = 0, double bo = 0,
+                   double ao = 0)
+        : redMultiplier(rm), greenMultiplier(gm), blueMultiplier(bm), alphaMultiplier(am), redOffset(ro),
+          greenOffset(go), blueOffset(bo), alphaOffset(ao)
+    {
+    }
 
     // The RGB colour of the offsets (0xRRGGBB).
     std::uint32_t color() const;

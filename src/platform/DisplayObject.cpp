@@ -189,9 +189,15 @@ static Rectangle boundsIn(const DisplayObject& o, const DisplayObject* space, bo
     return out;
 }
 
-Rectangle DisplayObject::getBounds(const DisplayObject* space) const { return boundsIn(*this, space, true); }
+Rectangle DisplayObject::getBounds(const DisplayObject* space) const
+{
+    return boundsIn(*this, space, true);
+}
 
-Rectangle DisplayObject::getRect(const DisplayObject* space) const { return boundsIn(*this, space, false); }
+Rectangle DisplayObject::getRect(const DisplayObject* space) const
+{
+    return boundsIn(*this, space, false);
+}
 
 double DisplayObject::width() const
 {
@@ -267,11 +273,20 @@ void DisplayObject::invalidate()
         ++o->mRenderVersion;
 }
 
-void DisplayObject::invalidateBoundsOnly() { invalidate(); }
+void DisplayObject::invalidateBoundsOnly()
+{
+    invalidate();
+}
 
-bool DisplayObject::dispatchEvent(Event& event) { return EventDispatcher::dispatchEvent(event); }
+bool DisplayObject::dispatchEvent(Event& event)
+{
+    return EventDispatcher::dispatchEvent(event);
+}
 
-EventDispatcher* DisplayObject::bubbleParent() const { return mParent; }
+EventDispatcher* DisplayObject::bubbleParent() const
+{
+    return mParent;
+}
 
 void DisplayObject::listenerAdded(const std::string& type)
 {

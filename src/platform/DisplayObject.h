@@ -77,11 +77,17 @@ public:
     // object's origin.
     Rectangle getBounds(const DisplayObject* space) const;
     template <class T>
-    Rectangle getBounds(const std::shared_ptr<T>& space) const { return getBounds(space.get()); }
+    Rectangle getBounds(const std::shared_ptr<T>& space) const
+    {
+        return getBounds(space.get());
+    }
     // As getBounds, without strokes.
     Rectangle getRect(const DisplayObject* space) const;
     template <class T>
-    Rectangle getRect(const std::shared_ptr<T>& space) const { return getRect(space.get()); }
+    Rectangle getRect(const std::shared_ptr<T>& space) const
+    {
+        return getRect(space.get());
+    }
     // Stage coordinates. shapeFlag false: against the bounds; true: against
     // the drawn content. Follows rotation and scale; ignores visibility.
     bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;

@@ -29,7 +29,10 @@ public:
     }
     std::shared_ptr<DisplayObject> removeChild(const DisplayObject* child);
     template <class T>
-    std::shared_ptr<DisplayObject> removeChild(const std::shared_ptr<T>& child) { return removeChild(child.get()); }
+    std::shared_ptr<DisplayObject> removeChild(const std::shared_ptr<T>& child)
+    {
+        return removeChild(child.get());
+    }
     std::shared_ptr<DisplayObject> removeChildAt(int index);
     // Removes children beginIndex..endIndex (inclusive; -1: to the last).
     void removeChildren(int beginIndex = 0, int endIndex = -1);
@@ -39,16 +42,25 @@ public:
     std::shared_ptr<DisplayObject> getChildByName(const std::string& name) const;
     int getChildIndex(const DisplayObject* child) const;
     template <class T>
-    int getChildIndex(const std::shared_ptr<T>& child) const { return getChildIndex(child.get()); }
+    int getChildIndex(const std::shared_ptr<T>& child) const
+    {
+        return getChildIndex(child.get());
+    }
     void setChildIndex(const DisplayObject* child, int index);
     template <class T>
-    void setChildIndex(const std::shared_ptr<T>& child, int index) { setChildIndex(child.get(), index); }
+    void setChildIndex(const std::shared_ptr<T>& child, int index)
+    {
+        setChildIndex(child.get(), index);
+    }
     void swapChildren(const DisplayObject* a, const DisplayObject* b);
     void swapChildrenAt(int i, int j);
     // True for this object itself and any descendant.
     bool contains(const DisplayObject* child) const;
     template <class T>
-    bool contains(const std::shared_ptr<T>& child) const { return contains(child.get()); }
+    bool contains(const std::shared_ptr<T>& child) const
+    {
+        return contains(child.get());
+    }
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return mChildren; }
     // Drops every child without events (the runtime's teardown).
     void detachChildrenSilently();

@@ -36,8 +36,8 @@ void EventDispatcher::reportHandlerTypeMismatch(const Event& e, const char* expe
     Runtime::log("event \"" + e.type() + "\" skipped a handler expecting " + expected);
 }
 
-void EventDispatcher::addKeyedListener(const std::string& type, const ListenerKey& key,
-                                       std::function<void(Event&)> fn, std::weak_ptr<const void> life)
+void EventDispatcher::addKeyedListener(const std::string& type, const ListenerKey& key, std::function<void(Event&)> fn,
+                                       std::weak_ptr<const void> life)
 {
     if (hasKeyedListener(type, key))
         return;

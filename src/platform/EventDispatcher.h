@@ -126,8 +126,8 @@ private:
     }
 
     static void reportHandlerTypeMismatch(const Event& e, const char* expected);
-    void addKeyedListener(const std::string& type, const ListenerKey& key,
-                          std::function<void(Event&)> fn, std::weak_ptr<const void> life);
+    void addKeyedListener(const std::string& type, const ListenerKey& key, std::function<void(Event&)> fn,
+                          std::weak_ptr<const void> life);
     void removeKeyedListener(const std::string& type, const ListenerKey& key);
     bool hasKeyedListener(const std::string& type, const ListenerKey& key) const;
     void removeEntry(const std::string& type, std::size_t index);

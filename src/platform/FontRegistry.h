@@ -14,14 +14,12 @@ typedef struct _cairo_font_face cairo_font_face_t;
 class FontRegistry {
 public:
     // Registers (or replaces) a name with a regular and an optional bold file.
-    static void registerFont(const std::string& name, const std::string& regularPath,
-                             const std::string& boldPath = "");
+    static void registerFont(const std::string& name, const std::string& regularPath, const std::string& boldPath = "");
     // Registers (or replaces) a name with a font file's bytes held in memory
     // (TrueType or OpenType), such as a font embedded in the executable.
     // Names given the same bytes share them; they live as long as a face
     // made from them. Bold is synthesised from the regular outlines.
-    static void registerFontBytes(const std::string& name,
-                                  std::shared_ptr<const std::vector<unsigned char>> bytes);
+    static void registerFontBytes(const std::string& name, std::shared_ptr<const std::vector<unsigned char>> bytes);
     // Registers the default names when not registered yet; throws
     // std::runtime_error naming the missing package when Andika is absent.
     static void ensureDefaults();

@@ -17,10 +17,10 @@ enum class Op { Move, Line, Quad, Cubic, Close };
 
 struct Seg {
     Op op;
-    double x, y;          // end point
-    double c1x, c1y;      // first control point
-    double c2x, c2y;      // second control point (cubic)
-    int line;             // line style index, -1: not stroked
+    double x, y;     // end point
+    double c1x, c1y; // first control point
+    double c2x, c2y; // second control point (cubic)
+    int line;        // line style index, -1: not stroked
 };
 
 struct LineStyle {
@@ -134,22 +134,22 @@ void addSegExtent(Extent& e, const Seg& s, double px, double py, double pad)
 void pathSeg(cairo_t* cr, const Seg& s, double px, double py)
 {
     switch (s.op) {
-    case Op::Move:
-        cairo_move_to(cr, s.x, s.y);
-        break;
-    case Op::Line:
-        cairo_line_to(cr, s.x, s.y);
-        break;
-    case Op::Quad:
-    case Op::Cubic: {
-        double c[4];
-        asCubic(s, px, py, c);
-        cairo_curve_to(cr, c[0], c[1], c[2], c[3], s.x, s.y);
-        break;
-    }
-    case Op::Close:
-        cairo_close_path(cr);
-        break;
+        case Op::Move:
+            cairo_move_to(cr, s.x, s.y);
+            break;
+        case Op::Line:
+            cairo_line_to(cr, s.x, s.y);
+            break;
+        case Op::Quad:
+        case Op::Cubic: {
+            double c[4];
+            asCubic(s, px, py, c);
+            cairo_curve_to(cr, c[0], c[1], c[2], c[3], s.x, s.y);
+            break;
+        }
+        case Op::Close:
+            cairo_close_path(cr);
+            break;
     }
 }
 
@@ -249,7 +249,9 @@ struct Graphics::Data {
     }
 };
 
-Graphics::Graphics(DisplayObject* owner) : mOwner(owner), mData(std::make_unique<Data>()) {}
+Graphics::Graphics(DisplayObject* owner) : mOwner(owner), mData(std::make_unique<Data>())
+{
+}
 
 Graphics::~Graphics() = default;
 
@@ -317,7 +319,9 @@ void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha, bo
     l.color = color & 0xFFFFFF;
     l.alpha = std::clamp(alpha, 0.0, 1.0);
     l.cap = caps == "none" ? CAIRO_LINE_CAP_BUTT : caps == "square" ? CAIRO_LINE_CAP_SQUARE : CAIRO_LINE_CAP_ROUND;
-    l.join = joints == "miter" ? CAIRO_LINE_JOIN_MITER : joints == "bevel" ? CAIRO_LINE_JOIN_BEVEL : CAIRO_LINE_JOIN_ROUND;
+    l.join = joints == "miter"   ? CAIRO_LINE_JOIN_MITER
+             : joints == "bevel" ? CAIRO_LINE_JOIN_BEVEL
+                                 : CAIRO_LINE_JOIN_ROUND;
     l.miter = std::max(1.0, miterLimit);
     mData->lines.push_back(l);
     mData->currentLine = static_cast<int>(mData->lines.size()) - 1;
@@ -397,7 +401,10 @@ void Graphics::drawRoundRect(double x, double y, double w, double h, double ew, 
     changed();
 }
 
-void Graphics::drawCircle(double x, double y, double radius) { drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius); }
+void Graphics::drawCircle(double x, double y, double radius)
+{
+    drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius);
+}
 
 void Graphics::drawEllipse(double x, double y, double w, double h)
 {

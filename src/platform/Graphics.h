@@ -29,17 +29,16 @@ public:
     void beginFill(std::uint32_t color, double alpha = 1.0);
     // Fills with the bitmap, placed by the matrix (identity: the bitmap's
     // top-left at the origin), tiled when repeat.
-    void beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix = Matrix(),
-                         bool repeat = true, bool smooth = false);
+    void beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix = Matrix(), bool repeat = true,
+                         bool smooth = false);
     void endFill();
     // thickness NaN (the default): no line. 0: a hairline.
     // caps: "round" (default), "none", "square"; joints: "round" (default),
     // "miter", "bevel". pixelHinting and scaleMode are accepted and ignored
     // (lines always scale with the object).
-    void lineStyle(double thickness = std::numeric_limits<double>::quiet_NaN(),
-                   std::uint32_t color = 0, double alpha = 1.0, bool pixelHinting = false,
-                   const std::string& scaleMode = "normal", const std::string& caps = "",
-                   const std::string& joints = "", double miterLimit = 3);
+    void lineStyle(double thickness = std::numeric_limits<double>::quiet_NaN(), std::uint32_t color = 0,
+                   double alpha = 1.0, bool pixelHinting = false, const std::string& scaleMode = "normal",
+                   const std::string& caps = "", const std::string& joints = "", double miterLimit = 3);
     void moveTo(double x, double y);
     void lineTo(double x, double y);
     // Quadratic curve through the control point (cx, cy) to the anchor (ax, ay).

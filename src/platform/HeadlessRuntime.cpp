@@ -19,7 +19,10 @@ void HeadlessRuntime::advance(double ms)
     runUntil(nowMs() + ms);
 }
 
-void HeadlessRuntime::stepFrame() { runUntil(nextFrameTimeMs()); }
+void HeadlessRuntime::stepFrame()
+{
+    runUntil(nextFrameTimeMs());
+}
 
 bool HeadlessRuntime::renderToPng(const std::string& path, double scale) const
 {

@@ -1,7 +1,6 @@
 #include "platform/KeyboardEvent.h"
 
-KeyboardEvent::KeyboardEvent(std::string type, bool bubbles, bool cancelable, unsigned charCode,
-                             unsigned keyCode)
+KeyboardEvent::KeyboardEvent(std::string type, bool bubbles, bool cancelable, unsigned charCode, unsigned keyCode)
     : Event(std::move(type), bubbles, cancelable), mCharCode(charCode), mKeyCode(keyCode)
 {
 }

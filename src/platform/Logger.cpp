@@ -26,10 +26,22 @@ Logger::Level& minimum()
 
 } // namespace
 
-void Logger::trace(const std::string& message) { log(Level::Trace, message); }
-void Logger::info(const std::string& message) { log(Level::Info, message); }
-void Logger::warning(const std::string& message) { log(Level::Warning, message); }
-void Logger::error(const std::string& message) { log(Level::Error, message); }
+void Logger::trace(const std::string& message)
+{
+    log(Level::Trace, message);
+}
+void Logger::info(const std::string& message)
+{
+    log(Level::Info, message);
+}
+void Logger::warning(const std::string& message)
+{
+    log(Level::Warning, message);
+}
+void Logger::error(const std::string& message)
+{
+    log(Level::Error, message);
+}
 
 void Logger::log(Level level, const std::string& message)
 {
@@ -64,10 +76,14 @@ void Logger::setSink(Sink newSink)
 const char* Logger::levelName(Level level)
 {
     switch (level) {
-    case Level::Trace: return "trace";
-    case Level::Info: return "info";
-    case Level::Warning: return "warning";
-    case Level::Error: return "error";
+        case Level::Trace:
+            return "trace";
+        case Level::Info:
+            return "info";
+        case Level::Warning:
+            return "warning";
+        case Level::Error:
+            return "error";
     }
     return "?";
 }

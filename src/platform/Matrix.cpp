@@ -5,11 +5,14 @@
 
 Matrix Matrix::multiply(const Matrix& m, const Matrix& n)
 {
-    return Matrix(m.a * n.a + m.b * n.c, m.a * n.b + m.b * n.d, m.c * n.a + m.d * n.c,
-                  m.c * n.b + m.d * n.d, m.tx * n.a + m.ty * n.c + n.tx, m.tx * n.b + m.ty * n.d + n.ty);
+    return Matrix(m.a * n.a + m.b * n.c, m.a * n.b + m.b * n.d, m.c * n.a + m.d * n.c, m.c * n.b + m.d * n.d,
+                  m.tx * n.a + m.ty * n.c + n.tx, m.tx * n.b + m.ty * n.d + n.ty);
 }
 
-void Matrix::concat(const Matrix& m) { *this = multiply(*this, m); }
+void Matrix::concat(const Matrix& m)
+{
+    *this = multiply(*this, m);
+}
 
 void Matrix::invert()
 {
@@ -23,7 +26,10 @@ void Matrix::invert()
     *this = Matrix(na, nb, nc, nd, ntx, nty);
 }
 
-void Matrix::scale(double sx, double sy) { concat(Matrix(sx, 0, 0, sy, 0, 0)); }
+void Matrix::scale(double sx, double sy)
+{
+    concat(Matrix(sx, 0, 0, sy, 0, 0));
+}
 
 void Matrix::rotate(double angle)
 {
@@ -39,8 +45,8 @@ void Matrix::createBox(double sx, double sy, double rotation, double ptx, double
 
 Rectangle Matrix::transformRect(const Rectangle& r) const
 {
-    Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}),
-                  transformPoint({r.x, r.bottom()}), transformPoint({r.right(), r.bottom()})};
+    Point p[4] = {transformPoint({r.x, r.y}), transformPoint({r.right(), r.y}), transformPoint({r.x, r.bottom()}),
+                  transformPoint({r.right(), r.bottom()})};
     double l = p[0].x, t = p[0].y, rr = p[0].x, b = p[0].y;
     for (const auto& q : p) {
         l = std::min(l, q.x);

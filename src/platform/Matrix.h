@@ -16,7 +16,9 @@ struct Matrix {
 
     Matrix() = default;
     Matrix(double ma, double mb, double mc, double md, double mtx, double mty)
-        : a(ma), b(mb), c(mc), d(md), tx(mtx), ty(mty) {}
+        : a(ma), b(mb), c(mc), d(md), tx(mtx), ty(mty)
+    {
+    }
 
     void identity() { *this = Matrix(); }
     bool isIdentity() const { return a == 1 && b == 0 && c == 0 && d == 1 && tx == 0 && ty == 0; }
@@ -25,8 +27,17 @@ struct Matrix {
     // Inverts in place; a singular matrix becomes the identity-less zero
     // scale (all zero) so that nothing maps anywhere.
     void invert();
-    Matrix inverted() const { Matrix m = *this; m.invert(); return m; }
-    void translate(double dx, double dy) { tx += dx; ty += dy; }
+    Matrix inverted() const
+    {
+        Matrix m = *this;
+        m.invert();
+        return m;
+    }
+    void translate(double dx, double dy)
+    {
+        tx += dx;
+        ty += dy;
+    }
     void scale(double sx, double sy);
     void rotate(double angle);
     // scale, then rotate, then translate.

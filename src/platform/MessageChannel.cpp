@@ -5,7 +5,9 @@
 #include "platform/StoredValue.h"
 #include "platform/TaskQueue.h"
 
-MessageChannel::MessageChannel(std::shared_ptr<TaskQueue> receiverQueue) : mReceiverQueue(std::move(receiverQueue)) {}
+MessageChannel::MessageChannel(std::shared_ptr<TaskQueue> receiverQueue) : mReceiverQueue(std::move(receiverQueue))
+{
+}
 
 MessageChannel::~MessageChannel() = default;
 

@@ -2,10 +2,9 @@
 
 #include "platform/DisplayObject.h"
 
-MouseEvent::MouseEvent(std::string type, bool bubbles, bool cancelable, double stageX, double stageY,
-                       bool buttonDown)
-    : Event(std::move(type), bubbles, cancelable), mStageX(stageX), mStageY(stageY), mLocalX(stageX),
-      mLocalY(stageY), mButtonDown(buttonDown)
+MouseEvent::MouseEvent(std::string type, bool bubbles, bool cancelable, double stageX, double stageY, bool buttonDown)
+    : Event(std::move(type), bubbles, cancelable), mStageX(stageX), mStageY(stageY), mLocalX(stageX), mLocalY(stageY),
+      mButtonDown(buttonDown)
 {
 }
 

@@ -20,8 +20,8 @@ public:
     static inline const std::string ROLL_OVER = "rollOver";
     static inline const std::string RELEASE_OUTSIDE = "releaseOutside";
 
-    MouseEvent(std::string type, bool bubbles = true, bool cancelable = false,
-               double stageX = 0, double stageY = 0, bool buttonDown = false);
+    MouseEvent(std::string type, bool bubbles = true, bool cancelable = false, double stageX = 0, double stageY = 0,
+               bool buttonDown = false);
 
     double localX() const { return mLocalX; }
     double localY() const { return mLocalY; }

@@ -2,4 +2,7 @@
 
 #include "platform/Runtime.h"
 
-NativeApplication& NativeApplication::nativeApplication() { return Runtime::current().application(); }
+NativeApplication& NativeApplication::nativeApplication()
+{
+    return Runtime::current().application();
+}

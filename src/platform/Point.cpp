@@ -2,7 +2,10 @@
 
 #include <cmath>
 
-double Point::length() const { return std::hypot(x, y); }
+double Point::length() const
+{
+    return std::hypot(x, y);
+}
 
 void Point::normalize(double thickness)
 {
@@ -13,11 +16,17 @@ void Point::normalize(double thickness)
     y = y / len * thickness;
 }
 
-double Point::distance(const Point& a, const Point& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double Point::distance(const Point& a, const Point& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 Point Point::interpolate(const Point& a, const Point& b, double f)
 {
     return {b.x + (a.x - b.x) * f, b.y + (a.y - b.y) * f};
 }
 
-Point Point::polar(double len, double angle) { return {len * std::cos(angle), len * std::sin(angle)}; }
+Point Point::polar(double len, double angle)
+{
+    return {len * std::cos(angle), len * std::sin(angle)};
+}

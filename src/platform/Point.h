@@ -11,7 +11,11 @@ struct Point {
     double length() const;
     Point add(const Point& v) const { return {x + v.x, y + v.y}; }
     Point subtract(const Point& v) const { return {x - v.x, y - v.y}; }
-    void offset(double dx, double dy) { x += dx; y += dy; }
+    void offset(double dx, double dy)
+    {
+        x += dx;
+        y += dy;
+    }
     // Scales the vector to the given length (a zero vector stays zero).
     void normalize(double thickness);
     bool equals(const Point& p) const { return x == p.x && y == p.y; }

@@ -33,7 +33,11 @@ struct Rectangle {
     // The smallest rectangle holding both; an empty operand is ignored.
     Rectangle unionWith(const Rectangle& r) const;
     void inflate(double dx, double dy);
-    void offset(double dx, double dy) { x += dx; y += dy; }
+    void offset(double dx, double dy)
+    {
+        x += dx;
+        y += dy;
+    }
     bool equals(const Rectangle& r) const;
     Rectangle clone() const { return *this; }
 };

@@ -32,12 +32,12 @@ struct Key {
 };
 
 struct RasterCache {
-    Key lastSeen;                 // key of the previous render (cached or not)
-    double lastTx = 0, lastTy = 0; // translation of the previous render
-    Key cachedKey;                // key of the image below
+    Key lastSeen;                      // key of the previous render (cached or not)
+    double lastTx = 0, lastTy = 0;     // translation of the previous render
+    Key cachedKey;                     // key of the image below
     double cachedTx = 0, cachedTy = 0; // translation it was drawn at
     cairo_surface_t* image = nullptr;
-    int x0 = 0, y0 = 0;           // device position of the image at cachedTx, cachedTy
+    int x0 = 0, y0 = 0; // device position of the image at cachedTx, cachedTy
     ~RasterCache()
     {
         if (image)

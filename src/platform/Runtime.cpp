@@ -98,11 +98,20 @@ Runtime& Runtime::current()
     return *r;
 }
 
-Runtime* Runtime::currentOrNull() { return gCurrent.load(); }
+Runtime* Runtime::currentOrNull()
+{
+    return gCurrent.load();
+}
 
-void Runtime::log(const std::string& line) { Logger::warning(line); }
+void Runtime::log(const std::string& line)
+{
+    Logger::warning(line);
+}
 
-int getTimer() { return static_cast<int>(Runtime::current().nowMs()); }
+int getTimer()
+{
+    return static_cast<int>(Runtime::current().nowMs());
+}
 
 void Runtime::postFromAnyThread(std::function<void()> fn)
 {
@@ -245,7 +254,10 @@ void Runtime::runUntil(double timeMs)
     drainPosted();
 }
 
-void Runtime::runDue() { runUntil(mClock->nowMs()); }
+void Runtime::runDue()
+{
+    runUntil(mClock->nowMs());
+}
 
 // ---- Input ----
 
@@ -256,10 +268,26 @@ std::shared_ptr<InteractiveObject> Runtime::pickTarget(double x, double y) const
     return mStage;
 }
 
-void Runtime::pointerDown(double x, double y) { runEvent([this, x, y] { handlePointerDown(x, y); }); drainPosted(); }
-void Runtime::pointerMove(double x, double y) { runEvent([this, x, y] { handlePointerMove(x, y); }); drainPosted(); }
-void Runtime::pointerUp(double x, double y) { runEvent([this, x, y] { handlePointerUp(x, y); }); drainPosted(); }
-void Runtime::pointerLeave() { runEvent([this] { handlePointerLeave(); }); drainPosted(); }
+void Runtime::pointerDown(double x, double y)
+{
+    runEvent([this, x, y] { handlePointerDown(x, y); });
+    drainPosted();
+}
+void Runtime::pointerMove(double x, double y)
+{
+    runEvent([this, x, y] { handlePointerMove(x, y); });
+    drainPosted();
+}
+void Runtime::pointerUp(double x, double y)
+{
+    runEvent([this, x, y] { handlePointerUp(x, y); });
+    drainPosted();
+}
+void Runtime::pointerLeave()
+{
+    runEvent([this] { handlePointerLeave(); });
+    drainPosted();
+}
 
 static void sendMouse(const std::shared_ptr<InteractiveObject>& target, const std::string& type, double x, double y,
                       bool down, DisplayObject* related = nullptr, bool bubbles = true)
@@ -298,7 +326,7 @@ void Runtime::updateOver(const std::shared_ptr<InteractiveObject>& now, double x
     if (now) {
         if (auto* b = dynamic_cast<SimpleButton*>(now.get()))
             b->setPhase(mPointerDown && mPressTarget.lock() == now ? SimpleButton::Phase::Down
-                                                                     : SimpleButton::Phase::Over);
+                                                                   : SimpleButton::Phase::Over);
         sendMouse(now, MouseEvent::MOUSE_OVER, x, y, mPointerDown, before.get());
         std::vector<std::shared_ptr<DisplayObject>> chain;
         for (DisplayObject* o = now.get(); o; o = o->parent()) {
@@ -506,7 +534,7 @@ void Runtime::renderToSurface(cairo_surface_t* surface, double scale) const
 void Runtime::renderToBuffer(std::uint32_t* pixels, int width, int height, int strideBytes, double scale) const
 {
     cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
-                                                              CAIRO_FORMAT_ARGB32, width, height, strideBytes);
+                                                             CAIRO_FORMAT_ARGB32, width, height, strideBytes);
     renderToSurface(s, scale);
     cairo_surface_destroy(s);
 }

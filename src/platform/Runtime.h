@@ -94,8 +94,7 @@ public:
     void render(cairo_t* cr, double scale = 1.0) const;
     // Draws into an ARGB32 (premultiplied) buffer of any size; stage pixel
     // (x, y) lands on buffer pixel (x * scale, y * scale).
-    void renderToBuffer(std::uint32_t* pixels, int width, int height, int strideBytes,
-                        double scale = 1.0) const;
+    void renderToBuffer(std::uint32_t* pixels, int width, int height, int strideBytes, double scale = 1.0) const;
     void renderToSurface(cairo_surface_t* imageSurface, double scale = 1.0) const;
     // A new bitmap of the stage's size (times scale) showing the stage.
     std::shared_ptr<BitmapData> renderToBitmap(double scale = 1.0) const;

@@ -130,13 +130,18 @@ int SdlWindow::run()
         bool got = SDL_WaitEventTimeout(&event, int(std::ceil(waitMs))) == 1;
         while (got) {
             switch (mInput.handle(event)) {
-            case SdlInput::Result::Quit: mQuit = true; break;
-            case SdlInput::Result::WindowSizeChanged:
-                updateGeometry();
-                mMustPresent = true;
-                break;
-            case SdlInput::Result::Redraw: mMustPresent = true; break;
-            case SdlInput::Result::None: break;
+                case SdlInput::Result::Quit:
+                    mQuit = true;
+                    break;
+                case SdlInput::Result::WindowSizeChanged:
+                    updateGeometry();
+                    mMustPresent = true;
+                    break;
+                case SdlInput::Result::Redraw:
+                    mMustPresent = true;
+                    break;
+                case SdlInput::Result::None:
+                    break;
             }
             got = SDL_PollEvent(&event) == 1;
         }

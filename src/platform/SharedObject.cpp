@@ -66,7 +66,10 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name)
     return store;
 }
 
-void SharedObject::closeAll() { openStores().clear(); }
+void SharedObject::closeAll()
+{
+    openStores().clear();
+}
 
 SharedObject::SharedObject(std::string name, std::filesystem::path path)
     : mName(std::move(name)), mPath(std::move(path)), mData(std::make_shared<StoredValue::Map>())
@@ -104,7 +107,8 @@ void SharedObject::load()
     aside += ".corrupt-" + timeStamp();
     std::filesystem::path moved = AtomicFile::moveAside(mPath, aside);
     if (moved.empty()) {
-        Logger::error("store " + mPath.string() + " is unreadable and could not be set aside; starting empty and not writing over it");
+        Logger::error("store " + mPath.string() +
+                      " is unreadable and could not be set aside; starting empty and not writing over it");
         mWriteBlocked = true;
         return;
     }

@@ -52,12 +52,12 @@ void SimpleButton::setPhase(Phase p)
 DisplayObject* SimpleButton::currentState() const
 {
     switch (mPhase) {
-    case Phase::Over:
-        return mOver ? mOver.get() : mUp.get();
-    case Phase::Down:
-        return mDown ? mDown.get() : mUp.get();
-    case Phase::Up:
-        break;
+        case Phase::Over:
+            return mOver ? mOver.get() : mUp.get();
+        case Phase::Down:
+            return mDown ? mDown.get() : mUp.get();
+        case Phase::Up:
+            break;
     }
     return mUp.get();
 }

@@ -10,8 +10,7 @@
 // children: they are drawn in the button's space and may be shared.
 class SimpleButton : public InteractiveObject {
 public:
-    SimpleButton(std::shared_ptr<DisplayObject> upState = nullptr,
-                 std::shared_ptr<DisplayObject> overState = nullptr,
+    SimpleButton(std::shared_ptr<DisplayObject> upState = nullptr, std::shared_ptr<DisplayObject> overState = nullptr,
                  std::shared_ptr<DisplayObject> downState = nullptr,
                  std::shared_ptr<DisplayObject> hitTestState = nullptr);
     ~SimpleButton() override;

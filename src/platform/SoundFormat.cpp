@@ -4,9 +4,15 @@
 
 namespace {
 
-std::uint32_t le32(const std::uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
+std::uint32_t le32(const std::uint8_t* p)
+{
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
+}
 
-std::uint64_t le64(const std::uint8_t* p) { return le32(p) | (std::uint64_t(le32(p + 4)) << 32); }
+std::uint64_t le64(const std::uint8_t* p)
+{
+    return le32(p) | (std::uint64_t(le32(p + 4)) << 32);
+}
 
 } // namespace
 

@@ -3,7 +3,9 @@
 #include "platform/RenderContext.h"
 #include "platform/Runtime.h"
 
-Sprite::Sprite() : mGraphics(this) {}
+Sprite::Sprite() : mGraphics(this)
+{
+}
 
 Sprite::~Sprite()
 {
@@ -22,11 +24,20 @@ void Sprite::stopDrag()
         rt->stopDrag(this);
 }
 
-Rectangle Sprite::contentBounds(bool withStrokes) const { return mGraphics.bounds(withStrokes); }
+Rectangle Sprite::contentBounds(bool withStrokes) const
+{
+    return mGraphics.bounds(withStrokes);
+}
 
-bool Sprite::hasContent() const { return !mGraphics.empty(); }
+bool Sprite::hasContent() const
+{
+    return !mGraphics.empty();
+}
 
-void Sprite::renderContent(RenderContext& ctx) const { mGraphics.render(ctx); }
+void Sprite::renderContent(RenderContext& ctx) const
+{
+    mGraphics.render(ctx);
+}
 
 bool Sprite::hitTestContent(double lx, double ly, bool shapeFlag) const
 {

@@ -24,9 +24,15 @@ void Stage::setFrameRate(double fps)
     mFrameRate = std::clamp(fps, 0.01, 1000.0);
 }
 
-InteractiveObject* Stage::focus() const { return mFocus.lock().get(); }
+InteractiveObject* Stage::focus() const
+{
+    return mFocus.lock().get();
+}
 
-void Stage::setFocus(const std::shared_ptr<InteractiveObject>& f) { mFocus = f; }
+void Stage::setFocus(const std::shared_ptr<InteractiveObject>& f)
+{
+    mFocus = f;
+}
 
 void Stage::setStageSize(int width, int height)
 {

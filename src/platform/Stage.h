@@ -44,7 +44,6 @@ public:
     void setStageSize(int width, int height);
     void setFullScreenSize(int width, int height);
 
-
     bool hitTestLocal(double lx, double ly, bool shapeFlag, bool onlyVisible) const override;
 
 private:

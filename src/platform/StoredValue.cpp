@@ -17,9 +17,15 @@ StoredValue::StoredValue(std::shared_ptr<Map> value)
         mValue = std::move(value);
 }
 
-StoredValue StoredValue::newArray() { return StoredValue(std::make_shared<Array>()); }
+StoredValue StoredValue::newArray()
+{
+    return StoredValue(std::make_shared<Array>());
+}
 
-StoredValue StoredValue::newMap() { return StoredValue(std::make_shared<Map>()); }
+StoredValue StoredValue::newMap()
+{
+    return StoredValue(std::make_shared<Map>());
+}
 
 StoredValue StoredValue::arrayOf(std::initializer_list<StoredValue> values)
 {
@@ -29,13 +35,20 @@ StoredValue StoredValue::arrayOf(std::initializer_list<StoredValue> values)
 StoredValue::Type StoredValue::type() const
 {
     switch (mValue.index()) {
-    case 1: return Type::Bool;
-    case 2: return Type::Int;
-    case 3: return Type::Number;
-    case 4: return Type::String;
-    case 5: return Type::Array;
-    case 6: return Type::Map;
-    default: return Type::Null;
+        case 1:
+            return Type::Bool;
+        case 2:
+            return Type::Int;
+        case 3:
+            return Type::Number;
+        case 4:
+            return Type::String;
+        case 5:
+            return Type::Array;
+        case 6:
+            return Type::Map;
+        default:
+            return Type::Null;
     }
 }
 
@@ -76,16 +89,21 @@ double StoredValue::asNumber() const
 bool StoredValue::asBool() const
 {
     switch (type()) {
-    case Type::Null: return false;
-    case Type::Bool: return std::get<bool>(mValue);
-    case Type::Int: return std::get<std::int64_t>(mValue) != 0;
-    case Type::Number: {
-        double d = std::get<double>(mValue);
-        return d != 0.0 && !std::isnan(d);
-    }
-    case Type::String: return !std::get<std::string>(mValue).empty();
-    case Type::Array:
-    case Type::Map: return true;
+        case Type::Null:
+            return false;
+        case Type::Bool:
+            return std::get<bool>(mValue);
+        case Type::Int:
+            return std::get<std::int64_t>(mValue) != 0;
+        case Type::Number: {
+            double d = std::get<double>(mValue);
+            return d != 0.0 && !std::isnan(d);
+        }
+        case Type::String:
+            return !std::get<std::string>(mValue).empty();
+        case Type::Array:
+        case Type::Map:
+            return true;
     }
     return false;
 }
@@ -171,59 +189,67 @@ bool StoredValue::operator==(const StoredValue& other) const
     if (type() != other.type())
         return false;
     switch (type()) {
-    case Type::Null: return true;
-    case Type::Bool: return std::get<bool>(mValue) == std::get<bool>(other.mValue);
-    case Type::String: return std::get<std::string>(mValue) == std::get<std::string>(other.mValue);
-    case Type::Array: {
-        auto a = asArray(), b = other.asArray();
-        if (a == b)
+        case Type::Null:
             return true;
-        if (a->size() != b->size())
-            return false;
-        for (std::size_t i = 0; i < a->size(); ++i)
-            if (!((*a)[i] == (*b)[i]))
+        case Type::Bool:
+            return std::get<bool>(mValue) == std::get<bool>(other.mValue);
+        case Type::String:
+            return std::get<std::string>(mValue) == std::get<std::string>(other.mValue);
+        case Type::Array: {
+            auto a = asArray(), b = other.asArray();
+            if (a == b)
+                return true;
+            if (a->size() != b->size())
                 return false;
-        return true;
-    }
-    case Type::Map: {
-        auto a = asMap(), b = other.asMap();
-        if (a == b)
+            for (std::size_t i = 0; i < a->size(); ++i)
+                if (!((*a)[i] == (*b)[i]))
+                    return false;
             return true;
-        if (a->size() != b->size())
-            return false;
-        for (auto ia = a->begin(), ib = b->begin(); ia != a->end(); ++ia, ++ib)
-            if (ia->first != ib->first || !(ia->second == ib->second))
+        }
+        case Type::Map: {
+            auto a = asMap(), b = other.asMap();
+            if (a == b)
+                return true;
+            if (a->size() != b->size())
                 return false;
-        return true;
-    }
-    default: return false;
+            for (auto ia = a->begin(), ib = b->begin(); ia != a->end(); ++ia, ++ib)
+                if (ia->first != ib->first || !(ia->second == ib->second))
+                    return false;
+            return true;
+        }
+        default:
+            return false;
     }
 }
 
 nlohmann::json StoredValue::toJson() const
 {
     switch (type()) {
-    case Type::Null: return nullptr;
-    case Type::Bool: return std::get<bool>(mValue);
-    case Type::Int: return std::get<std::int64_t>(mValue);
-    case Type::Number: {
-        // JSON has no NaN or infinity; they are stored as null.
-        double d = std::get<double>(mValue);
-        return std::isfinite(d) ? nlohmann::json(d) : nlohmann::json(nullptr);
-    }
-    case Type::String: return std::get<std::string>(mValue);
-    case Type::Array: {
-        auto json = nlohmann::json::array();
-        for (const auto& element : *asArray())
-            json.push_back(element.toJson());
-        return json;
-    }
-    case Type::Map: {
-        auto json = nlohmann::json::object();
-        for (const auto& [key, element] : *asMap())
-            json[key] = element.toJson();
-        return json;
-    }
+        case Type::Null:
+            return nullptr;
+        case Type::Bool:
+            return std::get<bool>(mValue);
+        case Type::Int:
+            return std::get<std::int64_t>(mValue);
+        case Type::Number: {
+            // JSON has no NaN or infinity; they are stored as null.
+            double d = std::get<double>(mValue);
+            return std::isfinite(d) ? nlohmann::json(d) : nlohmann::json(nullptr);
+        }
+        case Type::String:
+            return std::get<std::string>(mValue);
+        case Type::Array: {
+            auto json = nlohmann::json::array();
+            for (const auto& element : *asArray())
+                json.push_back(element.toJson());
+            return json;
+        }
+        case Type::Map: {
+            auto json = nlohmann::json::object();
+            for (const auto& [key, element] : *asMap())
+                json[key] = element.toJson();
+            return json;
+        }
     }
     return nullptr;
 }
@@ -231,29 +257,34 @@ nlohmann::json StoredValue::toJson() const
 StoredValue StoredValue::fromJson(const nlohmann::json& json)
 {
     switch (json.type()) {
-    case nlohmann::json::value_t::boolean: return StoredValue(json.get<bool>());
-    case nlohmann::json::value_t::number_integer: return StoredValue(json.get<std::int64_t>());
-    case nlohmann::json::value_t::number_unsigned: {
-        auto u = json.get<std::uint64_t>();
-        if (u <= std::uint64_t(std::numeric_limits<std::int64_t>::max()))
-            return StoredValue(std::int64_t(u));
-        return StoredValue(double(u));
-    }
-    case nlohmann::json::value_t::number_float: return StoredValue(json.get<double>());
-    case nlohmann::json::value_t::string: return StoredValue(json.get<std::string>());
-    case nlohmann::json::value_t::array: {
-        auto array = std::make_shared<Array>();
-        array->reserve(json.size());
-        for (const auto& element : json)
-            array->push_back(fromJson(element));
-        return StoredValue(array);
-    }
-    case nlohmann::json::value_t::object: {
-        auto map = std::make_shared<Map>();
-        for (auto it = json.begin(); it != json.end(); ++it)
-            map->emplace(it.key(), fromJson(it.value()));
-        return StoredValue(map);
-    }
-    default: return {};
+        case nlohmann::json::value_t::boolean:
+            return StoredValue(json.get<bool>());
+        case nlohmann::json::value_t::number_integer:
+            return StoredValue(json.get<std::int64_t>());
+        case nlohmann::json::value_t::number_unsigned: {
+            auto u = json.get<std::uint64_t>();
+            if (u <= std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+                return StoredValue(std::int64_t(u));
+            return StoredValue(double(u));
+        }
+        case nlohmann::json::value_t::number_float:
+            return StoredValue(json.get<double>());
+        case nlohmann::json::value_t::string:
+            return StoredValue(json.get<std::string>());
+        case nlohmann::json::value_t::array: {
+            auto array = std::make_shared<Array>();
+            array->reserve(json.size());
+            for (const auto& element : json)
+                array->push_back(fromJson(element));
+            return StoredValue(array);
+        }
+        case nlohmann::json::value_t::object: {
+            auto map = std::make_shared<Map>();
+            for (auto it = json.begin(); it != json.end(); ++it)
+                map->emplace(it.key(), fromJson(it.value()));
+            return StoredValue(map);
+        }
+        default:
+            return {};
     }
 }

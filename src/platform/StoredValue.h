@@ -85,7 +85,6 @@ public:
     static StoredValue fromJson(const nlohmann::json& json);
 
 private:
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, std::shared_ptr<Array>,
-                 std::shared_ptr<Map>>
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, std::shared_ptr<Array>, std::shared_ptr<Map>>
         mValue;
 };

@@ -191,7 +191,10 @@ void TextField::appendText(const std::string& utf8)
     relayout();
 }
 
-void TextField::setDefaultTextFormat(const TextFormat& f) { mDefaultFormat = f; }
+void TextField::setDefaultTextFormat(const TextFormat& f)
+{
+    mDefaultFormat = f;
+}
 
 void TextField::setTextFormat(const TextFormat& f)
 {
@@ -248,13 +251,25 @@ void TextField::setBorderColor(std::uint32_t v)
     contentChanged();
 }
 
-double TextField::textWidth() const { return layout().textWidth; }
+double TextField::textWidth() const
+{
+    return layout().textWidth;
+}
 
-double TextField::textHeight() const { return layout().textHeight; }
+double TextField::textHeight() const
+{
+    return layout().textHeight;
+}
 
-int TextField::numLines() const { return std::max<int>(1, static_cast<int>(layout().lines.size())); }
+int TextField::numLines() const
+{
+    return std::max<int>(1, static_cast<int>(layout().lines.size()));
+}
 
-int TextField::length() const { return static_cast<int>(mText.size()); }
+int TextField::length() const
+{
+    return static_cast<int>(mText.size());
+}
 
 void TextField::setFieldSize(double w, double h)
 {
@@ -275,9 +290,15 @@ void TextField::setHeight(double h)
         setFieldSize(mFieldWidth, h);
 }
 
-bool TextField::hasContent() const { return true; }
+bool TextField::hasContent() const
+{
+    return true;
+}
 
-Rectangle TextField::contentBounds(bool) const { return Rectangle(0, 0, mFieldWidth, mFieldHeight); }
+Rectangle TextField::contentBounds(bool) const
+{
+    return Rectangle(0, 0, mFieldWidth, mFieldHeight);
+}
 
 bool TextField::hitTestContent(double lx, double ly, bool) const
 {

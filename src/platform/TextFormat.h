@@ -9,10 +9,9 @@
 // between lines (may be negative).
 class TextFormat {
 public:
-    TextFormat(std::string font = "MainAppFont", double size = 12, std::uint32_t color = 0,
-               bool bold = false, bool italic = false, bool underline = false,
-               std::string align = "left", double leftMargin = 0, double rightMargin = 0,
-               double indent = 0, double leading = 0);
+    TextFormat(std::string font = "MainAppFont", double size = 12, std::uint32_t color = 0, bool bold = false,
+               bool italic = false, bool underline = false, std::string align = "left", double leftMargin = 0,
+               double rightMargin = 0, double indent = 0, double leading = 0);
 
     const std::string& font() const { return mFont; }
     void setFont(const std::string& v) { mFont = v; }

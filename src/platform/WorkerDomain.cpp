@@ -40,8 +40,7 @@ std::shared_ptr<Worker> WorkerDomain::createWorker(const std::string& programId,
 
 std::vector<std::shared_ptr<Worker>> WorkerDomain::listWorkers()
 {
-    std::vector<std::shared_ptr<Worker>> workers{Worker::current()->isPrimordial() ? Worker::current()
-                                                                                   : nullptr};
+    std::vector<std::shared_ptr<Worker>> workers{Worker::current()->isPrimordial() ? Worker::current() : nullptr};
     std::lock_guard<std::mutex> lock(mMutex);
     for (auto& weak : mWorkers)
         if (auto worker = weak.lock())

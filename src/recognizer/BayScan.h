@@ -17,9 +17,9 @@ class BayScan {
 public:
     // One direction of opening.
     struct Direction {
-        int dx, dy;        // depth direction D, from the opening into the character
-        int l1x, l1y;      // first leg of walk A, across D
-        int fillColor;     // colour the seeds keep when the scan does not clean up
+        int dx, dy;    // depth direction D, from the opening into the character
+        int l1x, l1y;  // first leg of walk A, across D
+        int fillColor; // colour the seeds keep when the scan does not clean up
     };
 
     // The eight directions of opening; run() takes no other.
@@ -27,10 +27,10 @@ public:
     static constexpr Direction TOP{0, 1, -1, 0, 2};            // bays open to the top
     static constexpr Direction RIGHT{-1, 0, 0, -1, 3};         // bays open to the right
     static constexpr Direction LEFT{1, 0, 0, -1, 2};           // bays open to the left
-    static constexpr Direction RIGHT_BOTTOM{-1, -1, -1, 1, 3};  // bays open towards the right-bottom
-    static constexpr Direction RIGHT_TOP{-1, 1, -1, -1, 2};     // bays open towards the right-top
-    static constexpr Direction LEFT_BOTTOM{1, -1, -1, -1, 3};   // bays open towards the left-bottom
-    static constexpr Direction LEFT_TOP{1, 1, 1, -1, 2};        // bays open towards the left-top
+    static constexpr Direction RIGHT_BOTTOM{-1, -1, -1, 1, 3}; // bays open towards the right-bottom
+    static constexpr Direction RIGHT_TOP{-1, 1, -1, -1, 2};    // bays open towards the right-top
+    static constexpr Direction LEFT_BOTTOM{1, -1, -1, -1, 3};  // bays open towards the left-bottom
+    static constexpr Direction LEFT_TOP{1, 1, 1, -1, 2};       // bays open towards the left-top
 
     // Appends the grid's bays in this direction to results, keeping only
     // groups of more than minCells seeds. With cleanUp the grid is left as it

@@ -53,8 +53,8 @@ public:
 
     // The counts of every feature list, read once at set-up: #L is N.L.
     struct Counts {
-        std::size_t L, R, T, B, LT, RB, RT, LB;  // the eight bay lists
-        std::size_t O, o, O3, O4, O4x;           // the loop lists
+        std::size_t L, R, T, B, LT, RB, RT, LB; // the eight bay lists
+        std::size_t O, o, O3, O4, O4x;          // the loop lists
     };
 
     DigitTest(Vecl& vecl, int numOfVectors, int area);
@@ -79,12 +79,8 @@ protected:
     // Windows: the makers of the notation, and the tests on them.
     static constexpr TrapWindow c(double a, double b, double p, double q) { return TrapWindow::c(a, b, p, q); }
     static constexpr TrapWindow b(double a, double b, double p, double q) { return TrapWindow::b(a, b, p, q); }
-    static constexpr TrapWindow cAbs(double a, double b, double p, double q) {
-        return TrapWindow::cAbs(a, b, p, q);
-    }
-    static constexpr TrapWindow bAbs(double a, double b, double p, double q) {
-        return TrapWindow::bAbs(a, b, p, q);
-    }
+    static constexpr TrapWindow cAbs(double a, double b, double p, double q) { return TrapWindow::cAbs(a, b, p, q); }
+    static constexpr TrapWindow bAbs(double a, double b, double p, double q) { return TrapWindow::bAbs(a, b, p, q); }
     // X[i] in W (Vecl::ad).
     bool in(const TrapRecord& r, const TrapWindow& w) const;
     // #X in W (Vecl::bf).
@@ -99,9 +95,7 @@ protected:
     // only for a record outside W1); true for an empty list.
     bool allInEither(Feature f, const TrapWindow& w1, const TrapWindow& w2) const;
     // some record of X lies in neither window; never true for an empty list.
-    bool notAllInEither(Feature f, const TrapWindow& w1, const TrapWindow& w2) const {
-        return !allInEither(f, w1, w2);
-    }
+    bool notAllInEither(Feature f, const TrapWindow& w1, const TrapWindow& w2) const { return !allInEither(f, w1, w2); }
     // no X in W: #X in W = 0.
     bool noneIn(Feature f, const TrapWindow& w) const { return countIn(f, w) == 0; }
 
@@ -134,6 +128,6 @@ protected:
 
 private:
     Vecl& mVecl;
-    int mNumOfVectors;  // the slot's stroke count
-    int mArea;          // the slot, 1..3
+    int mNumOfVectors; // the slot's stroke count
+    int mArea;         // the slot, 1..3
 };

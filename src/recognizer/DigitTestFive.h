@@ -21,22 +21,22 @@ public:
     // Row R30: the presence patterns a 5 may show; a row gives the digits
     // for L R T B, a column those for LT RB RT LB (0000 .. 1111).
     static constexpr PresenceTable kAllowedPresence = PresenceTable::fromGrid({
-        "--------A-A-----",  // 0000
-        "----------------",  // 0001
-        "----------A----A",  // 0010
-        "----------------",  // 0011
-        "--------A-AAA-AA",  // 0100
-        "------------AAAA",  // 0101
-        "--------A-AAA-AA",  // 0110
-        "--------A-A-AAA-",  // 0111
-        "AAAAAAAAAAAAAAAA",  // 1000
-        "---A---A-A-A-A-A",  // 1001
-        "-AAA---AAAAAAAAA",  // 1010
-        "-A-A---A-A-AA--A",  // 1011
-        "AAAAAAAAAAAAAAAA",  // 1100
-        "-A-AAA-A-AAAAAAA",  // 1101
-        "--AAAAAAAAAAAAAA",  // 1110
-        "-A-AAAAAAAAAAAAA",  // 1111
+        "--------A-A-----", // 0000
+        "----------------", // 0001
+        "----------A----A", // 0010
+        "----------------", // 0011
+        "--------A-AAA-AA", // 0100
+        "------------AAAA", // 0101
+        "--------A-AAA-AA", // 0110
+        "--------A-A-AAA-", // 0111
+        "AAAAAAAAAAAAAAAA", // 1000
+        "---A---A-A-A-A-A", // 1001
+        "-AAA---AAAAAAAAA", // 1010
+        "-A-A---A-A-AA--A", // 1011
+        "AAAAAAAAAAAAAAAA", // 1100
+        "-A-AAA-A-AAAAAAA", // 1101
+        "--AAAAAAAAAAAAAA", // 1110
+        "-A-AAAAAAAAAAAAA", // 1111
     });
 
 private:

@@ -22,22 +22,22 @@ public:
     // Row R15: the presence patterns a 4 may show; a row gives the digits
     // for L R T B, a column those for LT RB RT LB (0000 .. 1111).
     static constexpr PresenceTable kAllowedPresence = PresenceTable::fromGrid({
-        "-AAA--AA-AAA---A",  // 0000
-        "-AAA-AAA-AAA-A-A",  // 0001
-        "AAAAA-AAAAAA-A-A",  // 0010
-        "-AAA--AA-A-A-A-A",  // 0011
-        "-AAA-AAA-AAA-AAA",  // 0100
-        "-AAA-A-A-AAA---A",  // 0101
-        "A-AAA-AA-A-A-A-A",  // 0110
-        "-AAA---A-A-A-A-A",  // 0111
-        "-AAA-A-A-A-A---A",  // 1000
-        "-AAA-A-A-A-A-A-A",  // 1001
-        "AAAAA-AAAA-A-A-A",  // 1010
-        "-AAA--AA-A-AAA-A",  // 1011
-        "-AAA-A-A-A-A-A-A",  // 1100
-        "-AAA-A-A-A-A-A-A",  // 1101
-        "AAAA-AAA-A-A-A-A",  // 1110
-        "-A-A-A-A-A-A-AAA",  // 1111
+        "-AAA--AA-AAA---A", // 0000
+        "-AAA-AAA-AAA-A-A", // 0001
+        "AAAAA-AAAAAA-A-A", // 0010
+        "-AAA--AA-A-A-A-A", // 0011
+        "-AAA-AAA-AAA-AAA", // 0100
+        "-AAA-A-A-AAA---A", // 0101
+        "A-AAA-AA-A-A-A-A", // 0110
+        "-AAA---A-A-A-A-A", // 0111
+        "-AAA-A-A-A-A---A", // 1000
+        "-AAA-A-A-A-A-A-A", // 1001
+        "AAAAA-AAAA-A-A-A", // 1010
+        "-AAA--AA-A-AAA-A", // 1011
+        "-AAA-A-A-A-A-A-A", // 1100
+        "-AAA-A-A-A-A-A-A", // 1101
+        "AAAA-AAA-A-A-A-A", // 1110
+        "-A-A-A-A-A-A-AAA", // 1111
     });
 
 private:

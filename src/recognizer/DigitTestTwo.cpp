@@ -2,68 +2,74 @@
 
 #include "recognizer/Vecl.h"
 
-bool Vecl::rh(int numOfVectors, int area, bool skipFalsePositive) {
+bool Vecl::rh(int numOfVectors, int area, bool skipFalsePositive)
+{
     return DigitTestTwo(*this, numOfVectors, area).run(skipFalsePositive);
 }
 
-bool DigitTestTwo::run(bool skipFalsePositive) const {
+bool DigitTestTwo::run(bool skipFalsePositive) const
+{
     if (!skipFalsePositive) {
-        if (rejectedByCounts(counts())) return false;
-        if (rejectedByPositions()) return false;
+        if (rejectedByCounts(counts()))
+            return false;
+        if (rejectedByPositions())
+            return false;
     }
     return rules();
 }
 
-bool DigitTestTwo::rejectedByCounts(const Counts& N) {
-    return (N.L > 1 && N.R > 1)                       // R1
-           || (N.L == 0 && N.R == 0)                  // R2
-           || (N.L + N.R < 2)                         // R3
-           || (N.L > 1 && N.T > 1)                    // R4
-           || (N.L == 0 && N.T == 0)                  // R5
-           || (N.L > 1 && N.B > 1)                    // R6
-           || (N.L == 0 && N.B == 0)                  // R7
-           || (N.L > 1 && N.LT > 1)                   // R8
-           || (N.L == 0 && N.LT == 0)                 // R9
-           || (N.L > 1 && N.RB > 1)                   // R10
-           || (N.L == 0 && N.RB == 0)                 // R11
-           || (N.L > 1 && N.RT > 1)                   // R12
-           || (N.L == 0 && N.RT == 0)                 // R13
-           || (N.L > 1 && N.LB > 1)                   // R14
-           || (N.L == 0 && N.LB == 0)                 // R15
-           || (N.L + N.LB < 2)                        // R16
-           || (N.R == 0 && N.T == 0)                  // R17
-           || (N.R == 0 && N.B == 0)                  // R18
-           || (N.R > 1 && N.LT > 1)                   // R19
-           || (N.R == 0 && N.LT == 0)                 // R20
-           || (N.R > 1 && N.RB > 1)                   // R21
-           || (N.R == 0 && N.RB == 0)                 // R22
-           || (N.R > 1 && N.RT > 1)                   // R23
-           || (N.R == 0 && N.RT == 0)                 // R24
-           || (N.R > 1 && N.LB > 1)                   // R25
-           || (N.R == 0 && N.LB == 0)                 // R26
-           || (N.R + N.LB < 2)                        // R27
-           || (N.T > 1 && N.RB > 1)                   // R28
-           || (N.T == 0 && N.LB == 0)                 // R29
-           || (N.B > 1 && N.LT > 1)                   // R30
-           || (N.B > 1 && N.RB > 1)                   // R31
-           || (N.B == 0 && N.RT == 0)                 // R32
-           || (N.B == 0 && N.LB == 0)                 // R33
-           || (N.LT == 0 && N.RT == 0)                // R34
-           || (N.LT == 0 && N.LB == 0)                // R35
-           || (N.RB == 0 && N.LB == 0)                // R36
-           || (N.RT == 0 && N.LB == 0)                // R37
-           || (N.L + N.R + N.LB < 3)                  // R38
-           || (N.R > 1 && N.T > 1 && N.B > 1)         // R39
-           || (N.T > 1 && N.B > 1 && N.LB > 1)        // R40
-           || (N.T > 1 && N.LT > 1 && N.RT > 1)       // R41
-           || (N.T > 1 && N.LT > 1 && N.LB > 1)       // R42
-           || (N.T > 1 && N.RT > 1 && N.LB > 1)       // R43
-           || (N.LT > 1 && N.RB > 1 && N.RT > 1)      // R44
-           || (N.LT > 1 && N.RB > 1 && N.LB > 1);     // R45
+bool DigitTestTwo::rejectedByCounts(const Counts& N)
+{
+    return (N.L > 1 && N.R > 1)                   // R1
+           || (N.L == 0 && N.R == 0)              // R2
+           || (N.L + N.R < 2)                     // R3
+           || (N.L > 1 && N.T > 1)                // R4
+           || (N.L == 0 && N.T == 0)              // R5
+           || (N.L > 1 && N.B > 1)                // R6
+           || (N.L == 0 && N.B == 0)              // R7
+           || (N.L > 1 && N.LT > 1)               // R8
+           || (N.L == 0 && N.LT == 0)             // R9
+           || (N.L > 1 && N.RB > 1)               // R10
+           || (N.L == 0 && N.RB == 0)             // R11
+           || (N.L > 1 && N.RT > 1)               // R12
+           || (N.L == 0 && N.RT == 0)             // R13
+           || (N.L > 1 && N.LB > 1)               // R14
+           || (N.L == 0 && N.LB == 0)             // R15
+           || (N.L + N.LB < 2)                    // R16
+           || (N.R == 0 && N.T == 0)              // R17
+           || (N.R == 0 && N.B == 0)              // R18
+           || (N.R > 1 && N.LT > 1)               // R19
+           || (N.R == 0 && N.LT == 0)             // R20
+           || (N.R > 1 && N.RB > 1)               // R21
+           || (N.R == 0 && N.RB == 0)             // R22
+           || (N.R > 1 && N.RT > 1)               // R23
+           || (N.R == 0 && N.RT == 0)             // R24
+           || (N.R > 1 && N.LB > 1)               // R25
+           || (N.R == 0 && N.LB == 0)             // R26
+           || (N.R + N.LB < 2)                    // R27
+           || (N.T > 1 && N.RB > 1)               // R28
+           || (N.T == 0 && N.LB == 0)             // R29
+           || (N.B > 1 && N.LT > 1)               // R30
+           || (N.B > 1 && N.RB > 1)               // R31
+           || (N.B == 0 && N.RT == 0)             // R32
+           || (N.B == 0 && N.LB == 0)             // R33
+           || (N.LT == 0 && N.RT == 0)            // R34
+           || (N.LT == 0 && N.LB == 0)            // R35
+           || (N.RB == 0 && N.LB == 0)            // R36
+           || (N.RT == 0 && N.LB == 0)            // R37
+           || (N.L + N.R + N.LB < 3)              // R38
+           || (N.R > 1 && N.T > 1 && N.B > 1)     // R39
+           || (N.T > 1 && N.B > 1 && N.LB > 1)    // R40
+           || (N.T > 1 && N.LT > 1 && N.RT > 1)   // R41
+           || (N.T > 1 && N.LT > 1 && N.LB > 1)   // R42
+           || (N.T > 1 && N.RT > 1 && N.LB > 1)   // R43
+           || (N.LT > 1 && N.RB > 1 && N.RT > 1)  // R44
+           || (N.LT > 1 && N.RB > 1 && N.LB > 1); // R45
 }
 
 // Rows R46 to R87: bays and loops near the edge of the box or where a 2 has none.
-bool DigitTestTwo::rejectedByPositions() const {
+bool DigitTestTwo::rejectedByPositions() const
+{
     return notAllIn(L, c(0.174, 0.959, 0.073, 0.693))                                          // R46
            || countIn(L, c(0, 1, 0.702, 1)) != 0                                               // R47
            || countIn(L, c(0, 0.226, 0.255, 1)) != 0                                           // R48
@@ -108,50 +114,67 @@ bool DigitTestTwo::rejectedByPositions() const {
            || countIn(O4, c(0, 0.452, 0, 0.128)) != 0;                                         // R87
 }
 
-bool DigitTestTwo::rules() const {
+bool DigitTestTwo::rules() const
+{
     const Counts N = counts();
     const double curvature = k();
     const TrapWindow whole = c(0, 1, 0, 1);
 
     // 4, C1 to C9: in all cases.
-    if (countIn(L, whole) > 1) return false;                       // C1
-    if (countIn(R, c(0, 0.5, 0, 0.5)) != 0) return false;          // C2
-    if (countIn(LT, whole) > 2) return false;                      // C3
+    if (countIn(L, whole) > 1)
+        return false; // C1
+    if (countIn(R, c(0, 0.5, 0, 0.5)) != 0)
+        return false; // C2
+    if (countIn(LT, whole) > 2)
+        return false; // C3
     if (curvature >= 3.8) {
-        if (countIn(LB, c(0, 1, 0, 0.72)) > 1) return false;       // C4
-        if (countIn(LB, c(0, 1, 0.72, 1)) > 1) return false;       // C5
+        if (countIn(LB, c(0, 1, 0, 0.72)) > 1)
+            return false; // C4
+        if (countIn(LB, c(0, 1, 0.72, 1)) > 1)
+            return false; // C5
     }
     if (curvature < 3.8) {
-        if (countIn(LB, c(0, 1, 0, 0.8)) > 1) return false;        // C6
-        if (countIn(LB, c(0, 1, 0.8, 1)) > 1) return false;        // C7
+        if (countIn(LB, c(0, 1, 0, 0.8)) > 1)
+            return false; // C6
+        if (countIn(LB, c(0, 1, 0.8, 1)) > 1)
+            return false; // C7
     }
     for (const TrapRecord& r : list(O)) {
-        if (in(r, c(0, 1, 0.5, 1)) && r.n() > 150) return false;   // C8
+        if (in(r, c(0, 1, 0.5, 1)) && r.n() > 150)
+            return false; // C8
     }
     for (const TrapRecord& r : list(O3)) {
-        if (in(r, c(0, 1, 0.5, 1)) && r.n() > 90) return false;    // C9
+        if (in(r, c(0, 1, 0.5, 1)) && r.n() > 90)
+            return false; // C9
     }
 
     // 5: a long bottom stroke, or a wide character whose right bay and left
     // bay frame a shorter one.
     if (!bottom(15, 0.58)) {
-        if (N.L != 1 || N.R != 1) return false;
-        if (X1() - X0() < 15) return false;
-        if (XB0() < rec(R, 0).x0() - 2) return false;
-        if (rec(L, 0).x1() + 1 < XT()) return false;
-        if (!bottom(15, 0.45)) return false;
+        if (N.L != 1 || N.R != 1)
+            return false;
+        if (X1() - X0() < 15)
+            return false;
+        if (XB0() < rec(R, 0).x0() - 2)
+            return false;
+        if (rec(L, 0).x1() + 1 < XT())
+            return false;
+        if (!bottom(15, 0.45))
+            return false;
     }
 
     // 6: no large left-top bay in the bottom of the box unless strongly curved.
     for (const TrapRecord& r : list(LT)) {
-        if (in(r, b(0, 1, 0.85, 1)) && r.n() > 10 && curvature < 4.5) return false;
+        if (in(r, b(0, 1, 0.85, 1)) && r.n() > 10 && curvature < 4.5)
+            return false;
     }
 
     // 7: three low diagonal bays at low curvature.
     const unsigned rb = countIn(RB, c(0, 1, 0.6, 1));
     const unsigned lb = countIn(LB, c(0, 1, 0.6, 1));
     const unsigned rt = countIn(RT, c(0, 1, 0.6, 1));
-    if (rb != 0 && lb != 0 && rt != 0 && curvature < vecl().mV29) return false;
+    if (rb != 0 && lb != 0 && rt != 0 && curvature < vecl().mV29)
+        return false;
 
     // 8: the template.
     const unsigned u1 = countIn(L, c(0, 1, 0, 0.8));

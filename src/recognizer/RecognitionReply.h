@@ -14,14 +14,14 @@
 //   [8]    number of characters left of the decimal separator, -1 without one
 struct RecognitionReply {
     static constexpr std::size_t SIZE = 9;
-    static constexpr std::size_t UNREADABLE = 0;     // index of the unreadable flag
-    static constexpr std::size_t FIRST_DIGIT = 1;    // index of the leftmost digit
-    static constexpr std::size_t LAST_DIGIT = 6;     // index of the sixth digit
-    static constexpr std::size_t MINUS = 7;          // index of the minus flag
-    static constexpr std::size_t SEPARATOR = 8;      // index of the decimal separator position
-    static constexpr int ABSENT = -1;                // nothing at that element
-    static constexpr int NOT_RECOGNISED = 10;        // unreadable flag / digit not recognised
-    static constexpr int MINUS_PRESENT = 1;          // value of [7] with a minus
+    static constexpr std::size_t UNREADABLE = 0;  // index of the unreadable flag
+    static constexpr std::size_t FIRST_DIGIT = 1; // index of the leftmost digit
+    static constexpr std::size_t LAST_DIGIT = 6;  // index of the sixth digit
+    static constexpr std::size_t MINUS = 7;       // index of the minus flag
+    static constexpr std::size_t SEPARATOR = 8;   // index of the decimal separator position
+    static constexpr int ABSENT = -1;             // nothing at that element
+    static constexpr int NOT_RECOGNISED = 10;     // unreadable flag / digit not recognised
+    static constexpr int MINUS_PRESENT = 1;       // value of [7] with a minus
 
     std::array<int, SIZE> elements{-1, -1, -1, -1, -1, -1, -1, -1, -1};
 
@@ -32,8 +32,10 @@ struct RecognitionReply {
 
     bool operator==(const RecognitionReply&) const = default;
 
-    friend std::ostream& operator<<(std::ostream& os, const RecognitionReply& r) {
-        for (std::size_t i = 0; i < SIZE; ++i) os << (i ? ", " : "") << r.elements[i];
+    friend std::ostream& operator<<(std::ostream& os, const RecognitionReply& r)
+    {
+        for (std::size_t i = 0; i < SIZE; ++i)
+            os << (i ? ", " : "") << r.elements[i];
         return os;
     }
 };

@@ -15,8 +15,10 @@ public:
     std::uint64_t requestSent() { return ++mSent; }
     // Counts a reply as it arrives; true when it answers the latest request.
     // A reply with no request waiting answers nothing and is not current.
-    bool replyArrived() {
-        if (mAnswered == mSent) return false;
+    bool replyArrived()
+    {
+        if (mAnswered == mSent)
+            return false;
         ++mAnswered;
         return mAnswered == mSent;
     }
@@ -26,6 +28,6 @@ public:
     std::uint64_t answered() const { return mAnswered; }
 
 private:
-    std::uint64_t mSent = 0;      // requests sent so far
-    std::uint64_t mAnswered = 0;  // replies received so far (never more than sent)
+    std::uint64_t mSent = 0;     // requests sent so far
+    std::uint64_t mAnswered = 0; // replies received so far (never more than sent)
 };

@@ -3,13 +3,15 @@
 #include <iostream>
 
 namespace {
-RecognizerLog::Sink& sink() {
+RecognizerLog::Sink& sink()
+{
     static RecognizerLog::Sink s;
     return s;
 }
-}  // namespace
+} // namespace
 
-void RecognizerLog::write(const std::string& message) {
+void RecognizerLog::write(const std::string& message)
+{
     if (sink()) {
         sink()(message);
         return;
@@ -19,4 +21,7 @@ void RecognizerLog::write(const std::string& message) {
 #endif
 }
 
-void RecognizerLog::setSink(Sink s) { sink() = std::move(s); }
+void RecognizerLog::setSink(Sink s)
+{
+    sink() = std::move(s);
+}

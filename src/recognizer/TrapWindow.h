@@ -14,8 +14,8 @@ struct TrapWindow {
     double maxX = 1;
     double minY = 0;
     double maxY = 1;
-    bool useOnlyAverage = true;      // test the centroid, not the whole box
-    bool absolutePosition = false;   // fractions of the grid, not of the RasterBox
+    bool useOnlyAverage = true;    // test the centroid, not the whole box
+    bool absolutePosition = false; // fractions of the grid, not of the RasterBox
 
     // c[a-b x p-q]: centroid inside, fractions of the RasterBox.
     static constexpr TrapWindow c(double a, double b, double p, double q) { return {a, b, p, q, true, false}; }

@@ -11,8 +11,8 @@ namespace {
 using ClassifierTest = bool (*)(Vecl&, int, int);
 
 struct ClassifierStep {
-    int digit;            // the digit the test stands for
-    ClassifierTest test;  // nullptr while the test is not built: "not this digit"
+    int digit;           // the digit the test stands for
+    ClassifierTest test; // nullptr while the test is not built: "not this digit"
 };
 
 // The order in which the tests are asked; the first that accepts decides, so
@@ -30,9 +30,10 @@ constexpr std::array<ClassifierStep, 10> kTests{{
     {7, [](Vecl& v, int n, int area) { return v.rc(n, area, false); }},
 }};
 
-}  // namespace
+} // namespace
 
-int Vecl::ma(int numOfVectors, int area) {
+int Vecl::ma(int numOfVectors, int area)
+{
     int result = CO5;
     if (!gateRefuses(area)) {
         for (const ClassifierStep& step : kTests) {
@@ -46,9 +47,11 @@ int Vecl::ma(int numOfVectors, int area) {
     return result;
 }
 
-bool Vecl::gateRefuses(int area) const {
+bool Vecl::gateRefuses(int area) const
+{
     const RecognitionSlot* s = slot(area);
-    if (!s) return true;
+    if (!s)
+        return true;
     // The list lengths, read once in this order.
     const std::size_t L = mGrL.size(), R = mGrR.size(), T = mGrT.size(), B = mGrB.size();
     const std::size_t LT = mGrLT.size(), RB = mGrRB.size(), RT = mGrRT.size(), LB = mGrLB.size();

@@ -9,20 +9,36 @@
 
 namespace {
 
-double unpaddedTop(const AreaRecord& a) { return a.topLeftY + Vecl::CO11; }
-double unpaddedBottom(const AreaRecord& a) { return a.bottomRightY - Vecl::CO11; }
-double unpaddedWidth(const AreaRecord& a) { return a.bottomRightX - a.topLeftX - 2 * Vecl::CO11; }
-double unpaddedHeight(const AreaRecord& a) { return a.bottomRightY - a.topLeftY - 2 * Vecl::CO11; }
-double verticalCentre(const AreaRecord& a) { return (a.topLeftY + a.bottomRightY) / 2; }
+double unpaddedTop(const AreaRecord& a)
+{
+    return a.topLeftY + Vecl::CO11;
+}
+double unpaddedBottom(const AreaRecord& a)
+{
+    return a.bottomRightY - Vecl::CO11;
+}
+double unpaddedWidth(const AreaRecord& a)
+{
+    return a.bottomRightX - a.topLeftX - 2 * Vecl::CO11;
+}
+double unpaddedHeight(const AreaRecord& a)
+{
+    return a.bottomRightY - a.topLeftY - 2 * Vecl::CO11;
+}
+double verticalCentre(const AreaRecord& a)
+{
+    return (a.topLeftY + a.bottomRightY) / 2;
+}
 
 // The character a minus candidate (area 0) is measured against: area 1,
 // unless area 1 is the lowest-starting area below the minus's centre and a
 // third area exists; then area 2 (so that a comma written right after the
 // minus does not serve as the reference).
-std::size_t minusReference(const RecognitionRequest& areas) {
+std::size_t minusReference(const RecognitionRequest& areas)
+{
     const double c = verticalCentre(areas[0]);
     double lowestTop = c;
-    std::size_t lowest = 0;  // 0: no area starts below the centre
+    std::size_t lowest = 0; // 0: no area starts below the centre
     for (std::size_t i = 1; i < areas.size(); ++i) {
         if (unpaddedTop(areas[i]) > lowestTop) {
             lowestTop = unpaddedTop(areas[i]);
@@ -34,13 +50,15 @@ std::size_t minusReference(const RecognitionRequest& areas) {
 
 // Digits a comma candidate may not read as: their small, low forms are
 // written digits, not a separator.
-bool readsAsDigitNotComma(int result) {
+bool readsAsDigitNotComma(int result)
+{
     return result == 2 || result == 3 || result == 4 || result == 5 || result == 8;
 }
 
-}  // namespace
+} // namespace
 
-int Vecl::ab() {
+int Vecl::ab()
+{
     const std::size_t n = mV58.size();
     if (n < 2) {
         RecognizerLog::write("Exit M: 001");
@@ -70,7 +88,8 @@ int Vecl::ab() {
     return 1;
 }
 
-int Vecl::aa() {
+int Vecl::aa()
+{
     const std::size_t n = mV58.size();
     if (n < 2) {
         RecognizerLog::write("Exit C: 001");
@@ -88,7 +107,8 @@ int Vecl::aa() {
     // The average line of the other characters.
     double sumTop = 0, sumBottom = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        if (i == k) continue;
+        if (i == k)
+            continue;
         sumTop += unpaddedTop(mV58[i]);
         sumBottom += unpaddedBottom(mV58[i]);
     }

@@ -12,14 +12,16 @@ constexpr std::size_t MAX_CHARACTERS = 2 * BATCH;
 
 // Marks the reply unreadable the way a missing message or an overlong
 // request is answered: the flag and the first digit 10, the other digits absent.
-void markUnreadable(RecognitionReply& reply) {
+void markUnreadable(RecognitionReply& reply)
+{
     reply[RecognitionReply::UNREADABLE] = RecognitionReply::NOT_RECOGNISED;
     reply[RecognitionReply::FIRST_DIGIT] = RecognitionReply::NOT_RECOGNISED;
 }
 
-}  // namespace
+} // namespace
 
-RecognitionReply Vecl::mg(std::optional<RecognitionRequest> message) {
+RecognitionReply Vecl::mg(std::optional<RecognitionRequest> message)
+{
     RecognitionReply reply;
     if (!message) {
         markUnreadable(reply);
@@ -44,18 +46,22 @@ RecognitionReply Vecl::mg(std::optional<RecognitionRequest> message) {
         mb();
         for (std::size_t k = 0; k < BATCH; ++k) {
             const int result = mSlots[k].result;
-            if (result == CO1) continue;
+            if (result == CO1)
+                continue;
             reply[RecognitionReply::FIRST_DIGIT + first + k] = result;
-            if (result == CO5) reply[RecognitionReply::UNREADABLE] = RecognitionReply::NOT_RECOGNISED;
+            if (result == CO5)
+                reply[RecognitionReply::UNREADABLE] = RecognitionReply::NOT_RECOGNISED;
         }
     }
     return reply;
 }
 
-void Vecl::mb() {
+void Vecl::mb()
+{
     for (int k = 1; k <= 3; ++k) {
         RecognitionSlot& s = *slot(k);
-        if (s.strokeCount <= 0) continue;
+        if (s.strokeCount <= 0)
+            continue;
         cd(k, mGrL, true);
         cc(k, mGrR, true);
         cb(k, mGrT, true);

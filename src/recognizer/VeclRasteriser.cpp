@@ -11,10 +11,14 @@ namespace {
 // Number to int by truncation towards zero. Not-a-number and infinities give
 // 0 and values beyond the int range are held at its ends, where a plain cast
 // would be undefined.
-int toInt(double v) {
-    if (!std::isfinite(v)) return 0;
-    if (v >= 2147483647.0) return std::numeric_limits<int>::max();
-    if (v <= -2147483648.0) return std::numeric_limits<int>::min();
+int toInt(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    if (v >= 2147483647.0)
+        return std::numeric_limits<int>::max();
+    if (v <= -2147483648.0)
+        return std::numeric_limits<int>::min();
     return static_cast<int>(v);
 }
 
@@ -28,10 +32,10 @@ struct Scaled {
 struct Mapping {
     double minX = 0;
     double minY = 0;
-    double s = 0;          // uniform scale
-    int offX = 0;          // columns added to centre the character
-    int offY = 0;          // rows added to centre the character
-    bool coincident = false;  // every point at one place: all map to cell (0, 0)
+    double s = 0;            // uniform scale
+    int offX = 0;            // columns added to centre the character
+    int offY = 0;            // rows added to centre the character
+    bool coincident = false; // every point at one place: all map to cell (0, 0)
 };
 
 // Scaled points are kept within one cell of the grid so that a point far
@@ -41,7 +45,7 @@ constexpr double SCALED_MIN = -1.0;
 constexpr double SCALED_MAX_X = GRID_COLUMNS;
 constexpr double SCALED_MAX_Y = GRID_ROWS;
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -49,18 +53,21 @@ class SlotRasteriser {
 public:
     SlotRasteriser(Vecl& v, RecognitionSlot& slot, RecognitionGrid& grid) : v_(v), slot_(slot), grid_(grid) {}
 
-    void run() {
+    void run()
+    {
         if (!std::isfinite(slot_.minX) || !std::isfinite(slot_.minY) || !std::isfinite(slot_.maxX) ||
             !std::isfinite(slot_.maxY)) {
             RecognizerLog::write("area box is not finite; character left blank");
             return;
         }
         makeMapping();
-        for (const Stroke& stroke : slot_.strokes) drawStroke(stroke);
+        for (const Stroke& stroke : slot_.strokes)
+            drawStroke(stroke);
     }
 
 private:
-    void makeMapping() {
+    void makeMapping()
+    {
         const double w = slot_.maxX - slot_.minX;
         const double h = slot_.maxY - slot_.minY;
         m_.minX = slot_.minX;
@@ -87,7 +94,8 @@ private:
     }
 
     // The scaled point of (x, y); false for a point that cannot be placed.
-    bool scale(double x, double y, Scaled& q) const {
+    bool scale(double x, double y, Scaled& q) const
+    {
         if (!std::isfinite(x) || !std::isfinite(y)) {
             RecognizerLog::write("stroke point is not finite; dropped");
             return false;
@@ -110,7 +118,8 @@ private:
     }
 
     // Sets the cell of the scaled position (ux, uy); returns the cell.
-    void setCell(double ux, double uy, int& cx, int& cy) {
+    void setCell(double ux, double uy, int& cx, int& cy)
+    {
         cx = toInt(ux) + m_.offX;
         cy = toInt(uy) + m_.offY;
         if (!inGrid(cx, cy)) {
@@ -122,33 +131,44 @@ private:
         grid_[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)] = 1;
     }
 
-    void setCell(double ux, double uy) {
+    void setCell(double ux, double uy)
+    {
         int cx, cy;
         setCell(ux, uy, cx, cy);
     }
 
-    void addToBox(int cx, int cy) {
+    void addToBox(int cx, int cy)
+    {
         RasterBox& b = slot_.box;
-        if (cx < b.x0) b.x0 = cx;
-        if (cx > b.x1) b.x1 = cx;
-        if (cy < b.y0) b.y0 = cy;
-        if (cy > b.y1) b.y1 = cy;
+        if (cx < b.x0)
+            b.x0 = cx;
+        if (cx > b.x1)
+            b.x1 = cx;
+        if (cy < b.y0)
+            b.y0 = cy;
+        if (cy > b.y1)
+            b.y1 = cy;
         if (cy <= v_.mV3) {
-            if (cx > b.xt) b.xt = cx;
+            if (cx > b.xt)
+                b.xt = cx;
         } else {
-            if (cx < b.xb0) b.xb0 = cx;
-            if (cx > b.xb1) b.xb1 = cx;
+            if (cx < b.xb0)
+                b.xb0 = cx;
+            if (cx > b.xb1)
+                b.xb1 = cx;
         }
     }
 
-    void placePoint(const Scaled& q) {
+    void placePoint(const Scaled& q)
+    {
         int cx, cy;
         setCell(q.x, q.y, cx, cy);
         addToBox(cx, cy);
     }
 
     // The cells strictly between p and q, one per step along the longer axis.
-    void drawLine(const Scaled& p, const Scaled& q) {
+    void drawLine(const Scaled& p, const Scaled& q)
+    {
         const double dx = q.x - p.x;
         const double dy = q.y - p.y;
         const double adx = std::fabs(dx);
@@ -170,7 +190,8 @@ private:
         }
     }
 
-    void drawStroke(const Stroke& stroke) {
+    void drawStroke(const Stroke& stroke)
+    {
         const std::size_t points = stroke.size() / 2;
         Scaled p{};
         bool started = false;
@@ -179,10 +200,11 @@ private:
         Scaled dPrev{0, 0};
         double lPrev = 0;
         Scaled e1{0, 0}, e2{0, 0}, e3{0, 0};
-        int k = 0;  // index of the current point among the stroke's placed points
+        int k = 0; // index of the current point among the stroke's placed points
         for (std::size_t i = 0; i < points; ++i) {
             Scaled q;
-            if (!scale(stroke[2 * i], stroke[2 * i + 1], q)) continue;
+            if (!scale(stroke[2 * i], stroke[2 * i + 1], q))
+                continue;
             if (!started) {
                 placePoint(q);
                 p = q;
@@ -190,7 +212,8 @@ private:
                 continue;
             }
             ++k;
-            if (!m_.coincident) drawLine(p, q);
+            if (!m_.coincident)
+                drawLine(p, q);
             placePoint(q);
             if (!m_.coincident) {
                 const Scaled d{q.x - p.x, q.y - p.y};
@@ -200,7 +223,8 @@ private:
                 if (k >= 5) {
                     const Scaled mean{(e3.x + e2.x + e1.x + e.x) / 4, (e3.y + e2.y + e1.y + e.y) / 4};
                     const double size = std::sqrt(mean.x * mean.x + mean.y * mean.y);
-                    if (size > 0.01) slot_.curvature += size;
+                    if (size > 0.01)
+                        slot_.curvature += size;
                 }
                 e3 = e2;
                 e2 = e1;
@@ -219,15 +243,18 @@ private:
 };
 
 // How many of the indices 0, 1, 2, ... lie below `bound`, at most `cells`.
-int cellsBelow(double bound, int cells) {
+int cellsBelow(double bound, int cells)
+{
     int n = 0;
-    while (n < cells && n < bound) ++n;
+    while (n < cells && n < bound)
+        ++n;
     return n;
 }
 
-}  // namespace
+} // namespace
 
-void Vecl::mc() {
+void Vecl::mc()
+{
     for (RecognitionSlot& s : mSlots) {
         s.ink = 0;
         s.box = RasterBox{};
@@ -242,7 +269,8 @@ void Vecl::mc() {
         const RecognitionGrid& g = *grid(k);
         int ink = 0;
         for (int x = 0; x < columns; ++x)
-            for (int y = 0; y < rows; ++y) ink += g[x][y] == 1;
+            for (int y = 0; y < rows; ++y)
+                ink += g[x][y] == 1;
         mSlots[static_cast<std::size_t>(k - 1)].ink += ink;
     }
 }

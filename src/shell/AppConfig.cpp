@@ -84,12 +84,30 @@ void AppConfig::addBundleButtons(ITopicButtonGrid& view)
     view.addDialogButtonRight("? - 2 = 1", 21, 22, 23, 24, 0);
 }
 
-void AppConfig::onBundleBtn1Click() { startTopic(*this, GameConstants::MODE_REMAKE_215_ADDIEREN_10); }
-void AppConfig::onBundleBtn2Click() { startTopic(*this, GameConstants::MODE_REMAKE_218_SUBTRACT_10); }
-void AppConfig::onBundleBtn3Click() { startTopic(*this, GameConstants::MODE_REMAKE_216_ADDIEREN_10); }
-void AppConfig::onBundleBtn4Click() { startTopic(*this, GameConstants::MODE_REMAKE_219_SUBTRACT_10); }
-void AppConfig::onBundleBtn5Click() { startTopic(*this, GameConstants::MODE_REMAKE_217_ADDIEREN_10); }
-void AppConfig::onBundleBtn6Click() { startTopic(*this, GameConstants::MODE_REMAKE_220_SUBTRACT_10); }
+void AppConfig::onBundleBtn1Click()
+{
+    startTopic(*this, GameConstants::MODE_REMAKE_215_ADDIEREN_10);
+}
+void AppConfig::onBundleBtn2Click()
+{
+    startTopic(*this, GameConstants::MODE_REMAKE_218_SUBTRACT_10);
+}
+void AppConfig::onBundleBtn3Click()
+{
+    startTopic(*this, GameConstants::MODE_REMAKE_216_ADDIEREN_10);
+}
+void AppConfig::onBundleBtn4Click()
+{
+    startTopic(*this, GameConstants::MODE_REMAKE_219_SUBTRACT_10);
+}
+void AppConfig::onBundleBtn5Click()
+{
+    startTopic(*this, GameConstants::MODE_REMAKE_217_ADDIEREN_10);
+}
+void AppConfig::onBundleBtn6Click()
+{
+    startTopic(*this, GameConstants::MODE_REMAKE_220_SUBTRACT_10);
+}
 
 void AppConfig::renderRangeButtonText(Sprite& sprite, int range)
 {

@@ -15,20 +15,86 @@ T* numbered(const std::array<T*, N>& settings, int n)
     return n >= 1 && n <= static_cast<int>(N) ? settings[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
-const std::array<bool*, 6> kUseRange{&AppSettings::USE_RANGE_1, &AppSettings::USE_RANGE_2, &AppSettings::USE_RANGE_3, &AppSettings::USE_RANGE_4, &AppSettings::USE_RANGE_5, &AppSettings::USE_RANGE_6};
-const std::array<std::string*, 6> kRangeTitle{&AppSettings::RANGE_1_TITLE, &AppSettings::RANGE_2_TITLE, &AppSettings::RANGE_3_TITLE, &AppSettings::RANGE_4_TITLE, &AppSettings::RANGE_5_TITLE, &AppSettings::RANGE_6_TITLE};
-const std::array<double*, 6> kRangeFontSize{&AppSettings::RANGE_1_FONT_SIZE, &AppSettings::RANGE_2_FONT_SIZE, &AppSettings::RANGE_3_FONT_SIZE, &AppSettings::RANGE_4_FONT_SIZE, &AppSettings::RANGE_5_FONT_SIZE, &AppSettings::RANGE_6_FONT_SIZE};
-const std::array<int*, 6> kRangeIntValue{&AppSettings::RANGE_1_INT_VALUE, &AppSettings::RANGE_2_INT_VALUE, &AppSettings::RANGE_3_INT_VALUE, &AppSettings::RANGE_4_INT_VALUE, &AppSettings::RANGE_5_INT_VALUE, &AppSettings::RANGE_6_INT_VALUE};
-const std::array<bool*, 4> kUseTaskType{&AppSettings::USE_TASK_TYPE_1, &AppSettings::USE_TASK_TYPE_2, &AppSettings::USE_TASK_TYPE_3, &AppSettings::USE_TASK_TYPE_4};
-const std::array<std::string*, 4> kTaskTypeTitle{&AppSettings::TYPE_1_TITLE, &AppSettings::TYPE_2_TITLE, &AppSettings::TYPE_3_TITLE, &AppSettings::TYPE_4_TITLE};
-const std::array<double*, 4> kTaskTypeFontSize{&AppSettings::TYPE_1_FONT_SIZE, &AppSettings::TYPE_2_FONT_SIZE, &AppSettings::TYPE_3_FONT_SIZE, &AppSettings::TYPE_4_FONT_SIZE};
+const std::array<bool*, 6> kUseRange{&AppSettings::USE_RANGE_1, &AppSettings::USE_RANGE_2, &AppSettings::USE_RANGE_3,
+                                     &AppSettings::USE_RANGE_4, &AppSettings::USE_RANGE_5, &AppSettings::USE_RANGE_6};
+const std::array<std::string*, 6> kRangeTitle{&AppSettings::RANGE_1_TITLE, &AppSettings::RANGE_2_TITLE,
+                                              &AppSettings::RANGE_3_TITLE, &AppSettings::RANGE_4_TITLE,
+                                              &AppSettings::RANGE_5_TITLE, &AppSettings::RANGE_6_TITLE};
+const std::array<double*, 6> kRangeFontSize{&AppSettings::RANGE_1_FONT_SIZE, &AppSettings::RANGE_2_FONT_SIZE,
+                                            &AppSettings::RANGE_3_FONT_SIZE, &AppSettings::RANGE_4_FONT_SIZE,
+                                            &AppSettings::RANGE_5_FONT_SIZE, &AppSettings::RANGE_6_FONT_SIZE};
+const std::array<int*, 6> kRangeIntValue{&AppSettings::RANGE_1_INT_VALUE, &AppSettings::RANGE_2_INT_VALUE,
+                                         &AppSettings::RANGE_3_INT_VALUE, &AppSettings::RANGE_4_INT_VALUE,
+                                         &AppSettings::RANGE_5_INT_VALUE, &AppSettings::RANGE_6_INT_VALUE};
+const std::array<bool*, 4> kUseTaskType{&AppSettings::USE_TASK_TYPE_1, &AppSettings::USE_TASK_TYPE_2,
+                                        &AppSettings::USE_TASK_TYPE_3, &AppSettings::USE_TASK_TYPE_4};
+const std::array<std::string*, 4> kTaskTypeTitle{&AppSettings::TYPE_1_TITLE, &AppSettings::TYPE_2_TITLE,
+                                                 &AppSettings::TYPE_3_TITLE, &AppSettings::TYPE_4_TITLE};
+const std::array<double*, 4> kTaskTypeFontSize{&AppSettings::TYPE_1_FONT_SIZE, &AppSettings::TYPE_2_FONT_SIZE,
+                                               &AppSettings::TYPE_3_FONT_SIZE, &AppSettings::TYPE_4_FONT_SIZE};
 
 // Sub-application n's button settings, index n - 1 (sub-application 1 has no enabled flag).
-const std::array<bool*, 21> kAppEnabled{nullptr, &AppSettings::APP2_ENABLED, &AppSettings::APP3_ENABLED, &AppSettings::APP4_ENABLED, &AppSettings::APP5_ENABLED, &AppSettings::APP6_ENABLED, &AppSettings::APP7_ENABLED, &AppSettings::APP8_ENABLED, &AppSettings::APP9_ENABLED, &AppSettings::APP10_ENABLED, &AppSettings::APP11_ENABLED, &AppSettings::APP12_ENABLED, &AppSettings::APP13_ENABLED, &AppSettings::APP14_ENABLED, &AppSettings::APP15_ENABLED, &AppSettings::APP16_ENABLED, &AppSettings::APP17_ENABLED, &AppSettings::APP18_ENABLED, &AppSettings::APP19_ENABLED, &AppSettings::APP20_ENABLED, &AppSettings::APP21_ENABLED};
-const std::array<std::string*, 21> kAppTitle{&AppSettings::APP1_BUTTON_TITLE, &AppSettings::APP2_BUTTON_TITLE, &AppSettings::APP3_BUTTON_TITLE, &AppSettings::APP4_BUTTON_TITLE, &AppSettings::APP5_BUTTON_TITLE, &AppSettings::APP6_BUTTON_TITLE, &AppSettings::APP7_BUTTON_TITLE, &AppSettings::APP8_BUTTON_TITLE, &AppSettings::APP9_BUTTON_TITLE, &AppSettings::APP10_BUTTON_TITLE, &AppSettings::APP11_BUTTON_TITLE, &AppSettings::APP12_BUTTON_TITLE, &AppSettings::APP13_BUTTON_TITLE, &AppSettings::APP14_BUTTON_TITLE, &AppSettings::APP15_BUTTON_TITLE, &AppSettings::APP16_BUTTON_TITLE, &AppSettings::APP17_BUTTON_TITLE, &AppSettings::APP18_BUTTON_TITLE, &AppSettings::APP19_BUTTON_TITLE, &AppSettings::APP20_BUTTON_TITLE, &AppSettings::APP21_BUTTON_TITLE};
-const std::array<double*, 21> kAppFontSize{&AppSettings::APP1_BUTTON_FONT_SIZE, &AppSettings::APP2_BUTTON_FONT_SIZE, &AppSettings::APP3_BUTTON_FONT_SIZE, &AppSettings::APP4_BUTTON_FONT_SIZE, &AppSettings::APP5_BUTTON_FONT_SIZE, &AppSettings::APP6_BUTTON_FONT_SIZE, &AppSettings::APP7_BUTTON_FONT_SIZE, &AppSettings::APP8_BUTTON_FONT_SIZE, &AppSettings::APP9_BUTTON_FONT_SIZE, &AppSettings::APP10_BUTTON_FONT_SIZE, &AppSettings::APP11_BUTTON_FONT_SIZE, &AppSettings::APP12_BUTTON_FONT_SIZE, &AppSettings::APP13_BUTTON_FONT_SIZE, &AppSettings::APP14_BUTTON_FONT_SIZE, &AppSettings::APP15_BUTTON_FONT_SIZE, &AppSettings::APP16_BUTTON_FONT_SIZE, &AppSettings::APP17_BUTTON_FONT_SIZE, &AppSettings::APP18_BUTTON_FONT_SIZE, &AppSettings::APP19_BUTTON_FONT_SIZE, &AppSettings::APP20_BUTTON_FONT_SIZE, &AppSettings::APP21_BUTTON_FONT_SIZE};
-const std::array<double*, 21> kAppFontLeading{&AppSettings::APP1_BUTTON_FONT_LEADING, &AppSettings::APP2_BUTTON_FONT_LEADING, &AppSettings::APP3_BUTTON_FONT_LEADING, &AppSettings::APP4_BUTTON_FONT_LEADING, &AppSettings::APP5_BUTTON_FONT_LEADING, &AppSettings::APP6_BUTTON_FONT_LEADING, &AppSettings::APP7_BUTTON_FONT_LEADING, &AppSettings::APP8_BUTTON_FONT_LEADING, &AppSettings::APP9_BUTTON_FONT_LEADING, &AppSettings::APP10_BUTTON_FONT_LEADING, &AppSettings::APP11_BUTTON_FONT_LEADING, &AppSettings::APP12_BUTTON_FONT_LEADING, &AppSettings::APP13_BUTTON_FONT_LEADING, &AppSettings::APP14_BUTTON_FONT_LEADING, &AppSettings::APP15_BUTTON_FONT_LEADING, &AppSettings::APP16_BUTTON_FONT_LEADING, &AppSettings::APP17_BUTTON_FONT_LEADING, &AppSettings::APP18_BUTTON_FONT_LEADING, &AppSettings::APP19_BUTTON_FONT_LEADING, &AppSettings::APP20_BUTTON_FONT_LEADING, &AppSettings::APP21_BUTTON_FONT_LEADING};
-const std::array<double*, 21> kAppTitleXAdjustment{&AppSettings::APP1_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP2_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP3_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP4_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP5_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP6_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP7_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP8_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP9_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP10_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP11_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP12_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP13_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP14_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP15_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP16_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP17_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP18_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP19_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP20_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP21_BUTTON_TITLE_X_ADJUSTMENT};
+const std::array<bool*, 21> kAppEnabled{nullptr,
+                                        &AppSettings::APP2_ENABLED,
+                                        &AppSettings::APP3_ENABLED,
+                                        &AppSettings::APP4_ENABLED,
+                                        &AppSettings::APP5_ENABLED,
+                                        &AppSettings::APP6_ENABLED,
+                                        &AppSettings::APP7_ENABLED,
+                                        &AppSettings::APP8_ENABLED,
+                                        &AppSettings::APP9_ENABLED,
+                                        &AppSettings::APP10_ENABLED,
+                                        &AppSettings::APP11_ENABLED,
+                                        &AppSettings::APP12_ENABLED,
+                                        &AppSettings::APP13_ENABLED,
+                                        &AppSettings::APP14_ENABLED,
+                                        &AppSettings::APP15_ENABLED,
+                                        &AppSettings::APP16_ENABLED,
+                                        &AppSettings::APP17_ENABLED,
+                                        &AppSettings::APP18_ENABLED,
+                                        &AppSettings::APP19_ENABLED,
+                                        &AppSettings::APP20_ENABLED,
+                                        &AppSettings::APP21_ENABLED};
+const std::array<std::string*, 21> kAppTitle{
+    &AppSettings::APP1_BUTTON_TITLE,  &AppSettings::APP2_BUTTON_TITLE,  &AppSettings::APP3_BUTTON_TITLE,
+    &AppSettings::APP4_BUTTON_TITLE,  &AppSettings::APP5_BUTTON_TITLE,  &AppSettings::APP6_BUTTON_TITLE,
+    &AppSettings::APP7_BUTTON_TITLE,  &AppSettings::APP8_BUTTON_TITLE,  &AppSettings::APP9_BUTTON_TITLE,
+    &AppSettings::APP10_BUTTON_TITLE, &AppSettings::APP11_BUTTON_TITLE, &AppSettings::APP12_BUTTON_TITLE,
+    &AppSettings::APP13_BUTTON_TITLE, &AppSettings::APP14_BUTTON_TITLE, &AppSettings::APP15_BUTTON_TITLE,
+    &AppSettings::APP16_BUTTON_TITLE, &AppSettings::APP17_BUTTON_TITLE, &AppSettings::APP18_BUTTON_TITLE,
+    &AppSettings::APP19_BUTTON_TITLE, &AppSettings::APP20_BUTTON_TITLE, &AppSettings::APP21_BUTTON_TITLE};
+const std::array<double*, 21> kAppFontSize{
+    &AppSettings::APP1_BUTTON_FONT_SIZE,  &AppSettings::APP2_BUTTON_FONT_SIZE,  &AppSettings::APP3_BUTTON_FONT_SIZE,
+    &AppSettings::APP4_BUTTON_FONT_SIZE,  &AppSettings::APP5_BUTTON_FONT_SIZE,  &AppSettings::APP6_BUTTON_FONT_SIZE,
+    &AppSettings::APP7_BUTTON_FONT_SIZE,  &AppSettings::APP8_BUTTON_FONT_SIZE,  &AppSettings::APP9_BUTTON_FONT_SIZE,
+    &AppSettings::APP10_BUTTON_FONT_SIZE, &AppSettings::APP11_BUTTON_FONT_SIZE, &AppSettings::APP12_BUTTON_FONT_SIZE,
+    &AppSettings::APP13_BUTTON_FONT_SIZE, &AppSettings::APP14_BUTTON_FONT_SIZE, &AppSettings::APP15_BUTTON_FONT_SIZE,
+    &AppSettings::APP16_BUTTON_FONT_SIZE, &AppSettings::APP17_BUTTON_FONT_SIZE, &AppSettings::APP18_BUTTON_FONT_SIZE,
+    &AppSettings::APP19_BUTTON_FONT_SIZE, &AppSettings::APP20_BUTTON_FONT_SIZE, &AppSettings::APP21_BUTTON_FONT_SIZE};
+const std::array<double*, 21> kAppFontLeading{
+    &AppSettings::APP1_BUTTON_FONT_LEADING,  &AppSettings::APP2_BUTTON_FONT_LEADING,
+    &AppSettings::APP3_BUTTON_FONT_LEADING,  &AppSettings::APP4_BUTTON_FONT_LEADING,
+    &AppSettings::APP5_BUTTON_FONT_LEADING,  &AppSettings::APP6_BUTTON_FONT_LEADING,
+    &AppSettings::APP7_BUTTON_FONT_LEADING,  &AppSettings::APP8_BUTTON_FONT_LEADING,
+    &AppSettings::APP9_BUTTON_FONT_LEADING,  &AppSettings::APP10_BUTTON_FONT_LEADING,
+    &AppSettings::APP11_BUTTON_FONT_LEADING, &AppSettings::APP12_BUTTON_FONT_LEADING,
+    &AppSettings::APP13_BUTTON_FONT_LEADING, &AppSettings::APP14_BUTTON_FONT_LEADING,
+    &AppSettings::APP15_BUTTON_FONT_LEADING, &AppSettings::APP16_BUTTON_FONT_LEADING,
+    &AppSettings::APP17_BUTTON_FONT_LEADING, &AppSettings::APP18_BUTTON_FONT_LEADING,
+    &AppSettings::APP19_BUTTON_FONT_LEADING, &AppSettings::APP20_BUTTON_FONT_LEADING,
+    &AppSettings::APP21_BUTTON_FONT_LEADING};
+const std::array<double*, 21> kAppTitleXAdjustment{
+    &AppSettings::APP1_BUTTON_TITLE_X_ADJUSTMENT,  &AppSettings::APP2_BUTTON_TITLE_X_ADJUSTMENT,
+    &AppSettings::APP3_BUTTON_TITLE_X_ADJUSTMENT,  &AppSettings::APP4_BUTTON_TITLE_X_ADJUSTMENT,
+    &AppSettings::APP5_BUTTON_TITLE_X_ADJUSTMENT,  &AppSettings::APP6_BUTTON_TITLE_X_ADJUSTMENT,
+    &AppSettings::APP7_BUTTON_TITLE_X_ADJUSTMENT,  &AppSettings::APP8_BUTTON_TITLE_X_ADJUSTMENT,
+    &AppSettings::APP9_BUTTON_TITLE_X_ADJUSTMENT,  &AppSettings::APP10_BUTTON_TITLE_X_ADJUSTMENT,
+    &AppSettings::APP11_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP12_BUTTON_TITLE_X_ADJUSTMENT,
+    &AppSettings::APP13_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP14_BUTTON_TITLE_X_ADJUSTMENT,
+    &AppSettings::APP15_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP16_BUTTON_TITLE_X_ADJUSTMENT,
+    &AppSettings::APP17_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP18_BUTTON_TITLE_X_ADJUSTMENT,
+    &AppSettings::APP19_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP20_BUTTON_TITLE_X_ADJUSTMENT,
+    &AppSettings::APP21_BUTTON_TITLE_X_ADJUSTMENT};
 
 void setPlayMode(bool* mode, bool globalBackground)
 {
@@ -78,21 +144,63 @@ void addRange(const std::string& title, double fontSize, const int* intValue)
 
 } // namespace
 
-bool* AppSettings::useRange(int n) { return numbered(kUseRange, n); }
-std::string* AppSettings::rangeTitle(int n) { return numbered(kRangeTitle, n); }
-double* AppSettings::rangeFontSize(int n) { return numbered(kRangeFontSize, n); }
-int* AppSettings::rangeIntValue(int n) { return numbered(kRangeIntValue, n); }
-bool* AppSettings::useTaskType(int n) { return numbered(kUseTaskType, n); }
-std::string* AppSettings::taskTypeTitle(int n) { return numbered(kTaskTypeTitle, n); }
-double* AppSettings::taskTypeFontSize(int n) { return numbered(kTaskTypeFontSize, n); }
+bool* AppSettings::useRange(int n)
+{
+    return numbered(kUseRange, n);
+}
+std::string* AppSettings::rangeTitle(int n)
+{
+    return numbered(kRangeTitle, n);
+}
+double* AppSettings::rangeFontSize(int n)
+{
+    return numbered(kRangeFontSize, n);
+}
+int* AppSettings::rangeIntValue(int n)
+{
+    return numbered(kRangeIntValue, n);
+}
+bool* AppSettings::useTaskType(int n)
+{
+    return numbered(kUseTaskType, n);
+}
+std::string* AppSettings::taskTypeTitle(int n)
+{
+    return numbered(kTaskTypeTitle, n);
+}
+double* AppSettings::taskTypeFontSize(int n)
+{
+    return numbered(kTaskTypeFontSize, n);
+}
 
-void AppSettings::enableDragAndDrop() { setPlayMode(&USE_DRAG_N_DROP, true); }
-void AppSettings::enableTrainer() { setPlayMode(&USE_MATH_TRAINER, true); }
-void AppSettings::enableFendrix() { setPlayMode(&USE_FENDRIX, false); }
-void AppSettings::enableGravityShot() { setPlayMode(&USE_MATH_GRAVITY, true); }
-void AppSettings::enableTrickShot() { setPlayMode(&USE_MATH_TRICK_SHOT, true); }
-void AppSettings::enableAirShot() { setPlayMode(&USE_MATH_AIR_SHOT, true); }
-void AppSettings::enableMathAttack() { setPlayMode(&USE_MATH_ATTACK, true); }
+void AppSettings::enableDragAndDrop()
+{
+    setPlayMode(&USE_DRAG_N_DROP, true);
+}
+void AppSettings::enableTrainer()
+{
+    setPlayMode(&USE_MATH_TRAINER, true);
+}
+void AppSettings::enableFendrix()
+{
+    setPlayMode(&USE_FENDRIX, false);
+}
+void AppSettings::enableGravityShot()
+{
+    setPlayMode(&USE_MATH_GRAVITY, true);
+}
+void AppSettings::enableTrickShot()
+{
+    setPlayMode(&USE_MATH_TRICK_SHOT, true);
+}
+void AppSettings::enableAirShot()
+{
+    setPlayMode(&USE_MATH_AIR_SHOT, true);
+}
+void AppSettings::enableMathAttack()
+{
+    setPlayMode(&USE_MATH_ATTACK, true);
+}
 
 void AppSettings::initTaskTypesAndRanges()
 {
@@ -118,7 +226,10 @@ void AppSettings::initTaskTypesAndRanges()
     TYPE_BUTTON_AUTO_WIDTH = false;
 }
 
-void AppSettings::addDecimalRange(const std::string& title, double fontSize) { addRange(title, fontSize, nullptr); }
+void AppSettings::addDecimalRange(const std::string& title, double fontSize)
+{
+    addRange(title, fontSize, nullptr);
+}
 
 void AppSettings::addSimpleIntRange(const std::string& title, double fontSize, int intValue)
 {
@@ -255,8 +366,8 @@ void AppSettings::setBackgroundAndMainButtonColors(uint32_t bg, uint32_t button,
     DESIGN_BUTTON_DOWN_BORDER_COLOR = buttonDown;
 }
 
-uint32_t AppSettings::deriveColor(uint32_t source, double redMult, double greenMult, double blueMult,
-                                  double redOffset, double greenOffset, double blueOffset)
+uint32_t AppSettings::deriveColor(uint32_t source, double redMult, double greenMult, double blueMult, double redOffset,
+                                  double greenOffset, double blueOffset)
 {
     return deriveChannel((source >> 16) & 0xFF, redMult, redOffset) << 16 |
            deriveChannel((source >> 8) & 0xFF, greenMult, greenOffset) << 8 |

@@ -70,10 +70,10 @@ void beginButtonShape(Sprite& sprite, int buttonState)
 void drawButtonShape(Sprite& sprite, int buttonState, double width, double height)
 {
     const bool active = buttonState == 2;
-    sprite.graphics().lineStyle(AppSettings::DESIGN_BUTTON_BORDER_THICKNESS,
-                                active ? AppSettings::DESIGN_BUTTON_DOWN_BORDER_COLOR
-                                       : AppSettings::DESIGN_BUTTON_BORDER_COLOR,
-                                1, false, "normal", "", "", 3);
+    sprite.graphics().lineStyle(
+        AppSettings::DESIGN_BUTTON_BORDER_THICKNESS,
+        active ? AppSettings::DESIGN_BUTTON_DOWN_BORDER_COLOR : AppSettings::DESIGN_BUTTON_BORDER_COLOR, 1, false,
+        "normal", "", "", 3);
     sprite.graphics().drawRoundRect(0, 0, width, height, AppSettings::DESIGN_BUTTON_BORDER_RADIUS,
                                     AppSettings::DESIGN_BUTTON_BORDER_RADIUS);
 }
@@ -155,16 +155,16 @@ void AppSettings::enableColorTranformOfMainViewButtons(double redMult, double gr
                                                        double redOffset, double greenOffset, double blueOffset)
 {
     DESIGN_ENABLE_COLOR_TRANSFORM_OF_MAIN_VIEW_BUTTONS = true;
-    DEISGN_MAIN_VIEW_COLOR_TRANSFORM = ColorTransform(redMult, greenMult, blueMult, 1, redOffset, greenOffset,
-                                                      blueOffset, 0);
+    DEISGN_MAIN_VIEW_COLOR_TRANSFORM =
+        ColorTransform(redMult, greenMult, blueMult, 1, redOffset, greenOffset, blueOffset, 0);
 }
 
 void AppSettings::enableColorTranformOfSkyBackground(double redMult, double greenMult, double blueMult,
                                                      double redOffset, double greenOffset, double blueOffset)
 {
     DESIGN_ENABLE_COLOR_TRANSFORM_OF_SKY_BG = true;
-    DEISGN_SKY_BG_COLOR_TRANSFORM = ColorTransform(redMult, greenMult, blueMult, 1, redOffset, greenOffset,
-                                                   blueOffset, 0);
+    DEISGN_SKY_BG_COLOR_TRANSFORM =
+        ColorTransform(redMult, greenMult, blueMult, 1, redOffset, greenOffset, blueOffset, 0);
 }
 
 std::shared_ptr<Sprite> AppSettings::renderDefaultRangeButton(int, int buttonState)
@@ -198,8 +198,8 @@ std::string AppSettings::processTitle(const std::string& title)
     return result;
 }
 
-void AppSettings::drawTextOnSprite(Sprite& sprite, const std::string& textToDraw, double x, double y,
-                                   double textSize, double scaleX)
+void AppSettings::drawTextOnSprite(Sprite& sprite, const std::string& textToDraw, double x, double y, double textSize,
+                                   double scaleX)
 {
     auto field = makeTextField(textToDraw, textSize, true);
     field->setX(x);
@@ -252,9 +252,11 @@ std::shared_ptr<Sprite> AppSettings::drawOneBitmapOverAnotherSprite(const std::s
     return sprite;
 }
 
-std::shared_ptr<Sprite> AppSettings::drawTwoBitmapsOverAnotherSprite(
-    const std::shared_ptr<Bitmap>& imageBottom, const std::shared_ptr<Bitmap>& imageTop1,
-    const std::shared_ptr<Bitmap>& imageTop2, double offsetX1, double offsetY1, double offsetX2, double offsetY2)
+std::shared_ptr<Sprite> AppSettings::drawTwoBitmapsOverAnotherSprite(const std::shared_ptr<Bitmap>& imageBottom,
+                                                                     const std::shared_ptr<Bitmap>& imageTop1,
+                                                                     const std::shared_ptr<Bitmap>& imageTop2,
+                                                                     double offsetX1, double offsetY1, double offsetX2,
+                                                                     double offsetY2)
 {
     auto sprite = std::make_shared<Sprite>();
     if (!imageBottom || !imageTop1 || !imageTop2) {

@@ -361,9 +361,9 @@ struct GameConstants {
     static constexpr int GAME_TASK_RANGE_6 = 5;
 
     // Element indexes of a level record.
-    static constexpr int TYPE = 0;               // level type
-    static constexpr int UNLOCKED = 1;           // unlocked flag
-    static constexpr int NUMBER_OF_STARS = 2;    // stars earned
+    static constexpr int TYPE = 0;                      // level type
+    static constexpr int UNLOCKED = 1;                  // unlocked flag
+    static constexpr int NUMBER_OF_STARS = 2;           // stars earned
     static constexpr int NUMBER_OF_STARS_TO_UNLOCK = 3; // star total needed
 
     // Level types: one of the regular levels 0..13, or the star level 14.

@@ -127,8 +127,8 @@ void GameEngine::inializeForBundle()
     bool wrote = false;
     mGameTaskRange = readInt(*mSO, suffixedKey(kGameTaskRange, suffix), 0, static_cast<int>(mTaskRanges.size()) - 1,
                              defaultRange, wrote);
-    mGameTaskType = readInt(*mSO, suffixedKey(kGameTaskType, suffix), 0, static_cast<int>(mTaskTypes.size()) - 1,
-                            0, wrote);
+    mGameTaskType =
+        readInt(*mSO, suffixedKey(kGameTaskType, suffix), 0, static_cast<int>(mTaskTypes.size()) - 1, 0, wrote);
     if (suffix != 0 && loadProgress(suffixedKey(kGameProgress, suffix), suffixedKey(kTotalNumberOfStars, suffix)))
         wrote = true;
     if (wrote)
@@ -208,12 +208,12 @@ bool GameEngine::repairLevelTable(StoredValue& table, const std::string& key) co
         for (std::size_t t = 0; t < mTaskTypes.size(); ++t) {
             StoredValue& levels = elementOf(*types.asArray(), t, true, StoredValue::newArray(), replaced);
             for (int level = 0; level < mTotalNumberOfButtons; ++level) {
-                StoredValue& record = elementOf(*levels.asArray(), static_cast<std::size_t>(level), false,
-                                                StoredValue(), replaced);
+                StoredValue& record =
+                    elementOf(*levels.asArray(), static_cast<std::size_t>(level), false, StoredValue(), replaced);
                 const bool isStarLevel = level == mStarButtonIndex;
                 if (!LevelRecord::isValid(record, isStarLevel)) {
-                    record = LevelRecord::create(level, isStarLevel,
-                                                 AppSettings::NUMBER_OF_STARS_TO_UNLOCK_STAR_BUTTON);
+                    record =
+                        LevelRecord::create(level, isStarLevel, AppSettings::NUMBER_OF_STARS_TO_UNLOCK_STAR_BUTTON);
                     ++replaced;
                 }
             }
@@ -377,8 +377,9 @@ void GameEngine::generateRandomGameProgress()
             setRecordValue(l, NUMBER_OF_STARS, 1);
             continue;
         }
-        const int stars = level < 3 ? 3 : level <= 8 ? static_cast<int>(2 * uniformRandom() + 2)
-                                                     : static_cast<int>(3 * uniformRandom() + 1);
+        const int stars = level < 3    ? 3
+                          : level <= 8 ? static_cast<int>(2 * uniformRandom() + 2)
+                                       : static_cast<int>(3 * uniformRandom() + 1);
         setRecordValue(l, NUMBER_OF_STARS, stars);
         total += stars;
     }

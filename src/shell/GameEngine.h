@@ -123,8 +123,8 @@ private:
     void retryPendingFlushes();
     void onDeactivate(Event& event);
 
-    int mGameTaskRange = 0; // current range index 0..5
-    int mGameTaskType = 0;  // current task-type index 0..3
+    int mGameTaskRange = 0;                    // current range index 0..5
+    int mGameTaskType = 0;                     // current task-type index 0..3
     std::shared_ptr<SharedObject> mSO;         // the progress object
     std::shared_ptr<SharedObject> mMultiAppSO; // the appConfig object
     Main* mApp;

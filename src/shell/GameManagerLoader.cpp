@@ -116,8 +116,10 @@ Installable instance(std::unique_ptr<Manager>& field)
 Installable instanceOf(ManagerClass managerClass)
 {
     switch (managerClass) {
-    case ManagerClass::ThreeNumbers: return instance(mThreeNumbersManager);
-    default: return {};
+        case ManagerClass::ThreeNumbers:
+            return instance(mThreeNumbersManager);
+        default:
+            return {};
     }
 }
 
@@ -145,28 +147,50 @@ GameManagerLoader::ManagerClass GameManagerLoader::managerClassFor(int gameType,
 std::string_view GameManagerLoader::className(ManagerClass managerClass)
 {
     switch (managerClass) {
-    case ManagerClass::None: return "";
-    case ManagerClass::Kindergarten: return "KindergartenManager";
-    case ManagerClass::FirstGrade: return "FirstGradeManager";
-    case ManagerClass::FirstGradeThreeOperands: return "FirstGradeThreeOperandsManager";
-    case ManagerClass::FirstGradeRelation: return "FirstGradeRelationManager";
-    case ManagerClass::SecondGrade: return "SecondGradeManager";
-    case ManagerClass::SecondGradeThreeOperands: return "SecondGradeThreeOperandsManager";
-    case ManagerClass::SecondGradeBalanceEquations: return "SecondGradeBalanceEquationsManager";
-    case ManagerClass::ThirdGradeFractions: return "ThirdGradeFractionsManager";
-    case ManagerClass::ThirdGradeSimpleFractions: return "ThirdGradeSimpleFractionsManager";
-    case ManagerClass::ThirdGrade: return "ThirdGradeManager";
-    case ManagerClass::ThirdGradeThreeOperands: return "ThirdGradeThreeOperandsManager";
-    case ManagerClass::ThirdGradeBalanceEquations: return "ThirdGradeBalanceEquationsManager";
-    case ManagerClass::FourthGrade: return "FourthGradeManager";
-    case ManagerClass::FourthGradeThreeOperands: return "FourthGradeThreeOperandsManager";
-    case ManagerClass::SimpleMath: return "SimleMathTaskManager";
-    case ManagerClass::ThreeNumbers: return "ThreeNumbersManager";
-    case ManagerClass::ThreeFractions: return "ThreeFractionsManager";
-    case ManagerClass::FractionsWholeNumbers: return "FractionsWholeNumbersManager";
-    case ManagerClass::NumbersToFractions: return "NumbersToFractionsManager";
-    case ManagerClass::NumNum: return "NumNumManager";
-    case ManagerClass::FractionsToNumbers: return "FractionsToNumbersManager";
+        case ManagerClass::None:
+            return "";
+        case ManagerClass::Kindergarten:
+            return "KindergartenManager";
+        case ManagerClass::FirstGrade:
+            return "FirstGradeManager";
+        case ManagerClass::FirstGradeThreeOperands:
+            return "FirstGradeThreeOperandsManager";
+        case ManagerClass::FirstGradeRelation:
+            return "FirstGradeRelationManager";
+        case ManagerClass::SecondGrade:
+            return "SecondGradeManager";
+        case ManagerClass::SecondGradeThreeOperands:
+            return "SecondGradeThreeOperandsManager";
+        case ManagerClass::SecondGradeBalanceEquations:
+            return "SecondGradeBalanceEquationsManager";
+        case ManagerClass::ThirdGradeFractions:
+            return "ThirdGradeFractionsManager";
+        case ManagerClass::ThirdGradeSimpleFractions:
+            return "ThirdGradeSimpleFractionsManager";
+        case ManagerClass::ThirdGrade:
+            return "ThirdGradeManager";
+        case ManagerClass::ThirdGradeThreeOperands:
+            return "ThirdGradeThreeOperandsManager";
+        case ManagerClass::ThirdGradeBalanceEquations:
+            return "ThirdGradeBalanceEquationsManager";
+        case ManagerClass::FourthGrade:
+            return "FourthGradeManager";
+        case ManagerClass::FourthGradeThreeOperands:
+            return "FourthGradeThreeOperandsManager";
+        case ManagerClass::SimpleMath:
+            return "SimleMathTaskManager";
+        case ManagerClass::ThreeNumbers:
+            return "ThreeNumbersManager";
+        case ManagerClass::ThreeFractions:
+            return "ThreeFractionsManager";
+        case ManagerClass::FractionsWholeNumbers:
+            return "FractionsWholeNumbersManager";
+        case ManagerClass::NumbersToFractions:
+            return "NumbersToFractionsManager";
+        case ManagerClass::NumNum:
+            return "NumNumManager";
+        case ManagerClass::FractionsToNumbers:
+            return "FractionsToNumbersManager";
     }
     return "";
 }

@@ -13,12 +13,12 @@ class ITopicButtonGrid {
 public:
     virtual ~ITopicButtonGrid() = default;
 
-    virtual void setButtonVSpace(double value) = 0;        // gap between lines of buttons
-    virtual void setButtonHSpace(double value) = 0;        // gap between a button and the one right of it
-    virtual void setButtonHeight(double value) = 0;        // height of the buttons added afterwards
-    virtual void setMainButtonWidth(double value) = 0;     // their width
-    virtual void setTitleFontSize(double value) = 0;       // font size of their titles
-    virtual void setStarCountFontSize(double value) = 0;   // font size of their star totals
+    virtual void setButtonVSpace(double value) = 0;      // gap between lines of buttons
+    virtual void setButtonHSpace(double value) = 0;      // gap between a button and the one right of it
+    virtual void setButtonHeight(double value) = 0;      // height of the buttons added afterwards
+    virtual void setMainButtonWidth(double value) = 0;   // their width
+    virtual void setTitleFontSize(double value) = 0;     // font size of their titles
+    virtual void setStarCountFontSize(double value) = 0; // font size of their star totals
 
     // A button that starts a new line.
     virtual void addDialogButtonNextLine(const std::string& btnTitle, int trainerSuffix, int fendrixSuffix,

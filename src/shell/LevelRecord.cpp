@@ -30,8 +30,7 @@ bool LevelRecord::isValid(const StoredValue& record, bool isStarLevel)
     if (!record.isArray() || record.size() != 4)
         return false;
     const int type = isStarLevel ? GameConstants::LEVEL_TYPE_BIGSTAR : GameConstants::LEVEL_TYPE_REGULAR;
-    return isWholeNumberIn(record.at(GameConstants::TYPE), type, type) &&
-           record.at(GameConstants::UNLOCKED).isBool() &&
+    return isWholeNumberIn(record.at(GameConstants::TYPE), type, type) && record.at(GameConstants::UNLOCKED).isBool() &&
            isWholeNumberIn(record.at(GameConstants::NUMBER_OF_STARS), 0, isStarLevel ? 1 : 3) &&
            isWholeNumberIn(record.at(GameConstants::NUMBER_OF_STARS_TO_UNLOCK), 0, 1e9);
 }

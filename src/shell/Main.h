@@ -31,22 +31,22 @@ public:
     static constexpr double GAME_HEIGHT = 800;
 
     // View numbers: the values of mCurrentView.
-    static constexpr int VIEW_MAIN = 0;      // level screen
-    static constexpr int VIEW_INFO = 1;      // info screen
-    static constexpr int VIEW_GAME = 2;      // game view
-    static constexpr int VIEW_SELECTION = 3; // selection screen
+    static constexpr int VIEW_MAIN = 0;        // level screen
+    static constexpr int VIEW_INFO = 1;        // info screen
+    static constexpr int VIEW_GAME = 2;        // game view
+    static constexpr int VIEW_SELECTION = 3;   // selection screen
     static constexpr int VIEW_DRAG_N_DROP = 4; // drag-and-drop screen
 
     Main();
     ~Main() override;
 
-    std::shared_ptr<MainView> mMainView;                 // level screen; always created
-    std::shared_ptr<InfoView> mInfoView;                 // info screen; always created
-    std::shared_ptr<GameView> mGameView;                 // game view; always created
-    std::shared_ptr<SelectionView> mSelectionView;       // only in topic mode (AppSettings::BUNDLE_MODE)
+    std::shared_ptr<MainView> mMainView;                   // level screen; always created
+    std::shared_ptr<InfoView> mInfoView;                   // info screen; always created
+    std::shared_ptr<GameView> mGameView;                   // game view; always created
+    std::shared_ptr<SelectionView> mSelectionView;         // only in topic mode (AppSettings::BUNDLE_MODE)
     std::shared_ptr<DragAndDropTaskView> mDragAndDropView; // only with AppSettings::ENABLE_DRAG_N_DROP_MODE
     std::shared_ptr<SoundManager> mSoundManager;
-    std::shared_ptr<GameEngine> mGameEngine;             // the progress store
+    std::shared_ptr<GameEngine> mGameEngine; // the progress store
 
     double mXOffset = 0; // horizontal offset of the scaled design, screen pixels
     double mYOffset = 0; // vertical offset, screen pixels

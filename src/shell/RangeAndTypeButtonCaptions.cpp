@@ -90,10 +90,14 @@ const FractionCaptionRow* fractionRowFor(int mode)
 double barScaleX(int denominator)
 {
     switch (denominator) {
-    case 20: return 4;
-    case 50: return 4.2;
-    case 100: return 6;
-    default: return 3.5; // 6 and 10
+        case 20:
+            return 4;
+        case 50:
+            return 4.2;
+        case 100:
+            return 6;
+        default:
+            return 3.5; // 6 and 10
     }
 }
 

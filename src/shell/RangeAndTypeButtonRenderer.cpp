@@ -20,7 +20,10 @@ struct ModeSpan {
     constexpr ModeSpan(int from, int to, bool) : lo(from), hi(to) {}
 };
 
-constexpr ModeSpan to(int from, int last) { return ModeSpan(from, last, true); }
+constexpr ModeSpan to(int from, int last)
+{
+    return ModeSpan(from, last, true);
+}
 
 // One button per value; the title is the template with "%" replaced by it.
 struct IntRanges {
@@ -80,9 +83,15 @@ IntRanges ints(const char* titleTemplate, double fontSize, std::vector<int> valu
     return {titleTemplate, fontSize, std::move(values)};
 }
 
-DecimalRanges decimals(double fontSize, std::vector<const char*> titles) { return {fontSize, std::move(titles)}; }
+DecimalRanges decimals(double fontSize, std::vector<const char*> titles)
+{
+    return {fontSize, std::move(titles)};
+}
 
-SimpleTypes types(double fontSize, std::vector<const char*> titles) { return {fontSize, std::move(titles)}; }
+SimpleTypes types(double fontSize, std::vector<const char*> titles)
+{
+    return {fontSize, std::move(titles)};
+}
 
 // The sample equations shared by several rows.
 const std::vector<const char*> kAddAB{"a+b=?", "a+?=c", "?+b=c", "?+?=?"};
@@ -114,8 +123,17 @@ const std::vector<OptionBarRow>& optionBarTable()
         {{66, 93, 127, 128}, 0.8, 180, ints("%", 45, {300, 500, 700, 999}), none, noTypes},
         {{73, 126}, 0.9, none, noRanges, none, noTypes},
         {{to(83, 85), 132, 133}, 0.8, 180, RangeFlags{1, 4}, none, noTypes},
-        {{86}, 0.65, 240, decimals(40, {"0,1 ... 9,9", "0,01 ... 9,99", "0,001 ... 9,999"}), 172, types(42, kAddDecimals)},
-        {{87}, 0.65, 240, decimals(40, {"0,1 ... 9,9", "0,01 ... 9,99", "0,001 ... 9,999"}), 172,
+        {{86},
+         0.65,
+         240,
+         decimals(40, {"0,1 ... 9,9", "0,01 ... 9,99", "0,001 ... 9,999"}),
+         172,
+         types(42, kAddDecimals)},
+        {{87},
+         0.65,
+         240,
+         decimals(40, {"0,1 ... 9,9", "0,01 ... 9,99", "0,001 ... 9,999"}),
+         172,
          types(42, kSubtractDecimals)},
         {{88, 144}, 0.6, 240, decimals(40, {"0,1 ... 9,9", "0,01 ... 9,99"}), none, noTypes},
         {{90, 91}, none, none, noRanges, none, TypeFlags{}},
@@ -140,8 +158,7 @@ const std::vector<OptionBarRow>& optionBarTable()
         {{139, 140}, 0.7, 200, RangeFlags{1, 2}, none, noTypes},
         {{141, 175}, 0.7, 180, RangeFlags{1, 2}, none, noTypes},
         {{142, 150}, 0.65, 240, decimals(40, {"0,01 ... 9,99", "0,001 ... 9,999"}), 180, types(42, kAddDecimals)},
-        {{143, 151}, 0.65, 240, decimals(40, {"0,01 ... 9,99", "0,001 ... 9,999"}), 180,
-         types(42, kSubtractDecimals)},
+        {{143, 151}, 0.65, 240, decimals(40, {"0,01 ... 9,99", "0,001 ... 9,999"}), 180, types(42, kSubtractDecimals)},
         {{145}, 0.7, 260, decimals(40, {"0,01 ... 9,99", "0,001 ... 99,999"}), none, noTypes},
         {{152, 155}, 0.55, none, noRanges, none, noTypes},
         {{153, 154, 157}, 0.7, 240, decimals(40, {"0,1 ... 9,9", "0,01 ... 9,99"}), none, noTypes},
@@ -160,12 +177,19 @@ const std::vector<OptionBarRow>& optionBarTable()
         {{189, 190}, 0.7, 220, RangeFlags{1, 4}, 180, types(42, kSubtractAB)},
         {{191, 193}, 0.7, 220, RangeFlags{1, 3}, 180, TypeFlags{}},
         {{192, 194}, 0.7, 220, RangeFlags{1, 4}, none, noTypes},
-        {{196}, 0.7, 220, decimals(40, {"-10 ... 10", "-20 ... 20", "-100 ... 100", "-1000 ... 1000"}), 180,
+        {{196},
+         0.7,
+         220,
+         decimals(40, {"-10 ... 10", "-20 ... 20", "-100 ... 100", "-1000 ... 1000"}),
+         180,
          types(42, kAddAB)},
-        {{197}, 0.7, 220, decimals(40, {"-10 ... 10", "-20 ... 20", "-100 ... 100", "-1000 ... 1000"}), 180,
+        {{197},
+         0.7,
+         220,
+         decimals(40, {"-10 ... 10", "-20 ... 20", "-100 ... 100", "-1000 ... 1000"}),
+         180,
          types(42, kSubtractAB)},
-        {{198}, 0.7, 220, decimals(40, {"-10 ... 10", "-20 ... 20", "-50 ... 50", "-100 ... 100"}), 180,
-         TypeFlags{}},
+        {{198}, 0.7, 220, decimals(40, {"-10 ... 10", "-20 ... 20", "-50 ... 50", "-100 ... 100"}), 180, TypeFlags{}},
         {{199}, 0.7, 240, decimals(40, {"-20 ... 20", "-100 ... 100", "-1000 ... 1000"}), none, TypeFlags{}},
         {{200, 201}, 0.55, 220, decimals(40, {"-10 ... 10", "-20 ... 20", "-100 ... 100"}), none, noTypes},
         {{202}, 0.55, 180, decimals(40, {"-10 ... 10", "-20 ... 20"}), none, noTypes},

@@ -17,9 +17,8 @@ public:
     // the four flags, which also installs the task generator. The bar
     // depends on the task mode alone; a task mode without a bar of its own
     // leaves the bar as it is and is still activated.
-    void onButtonClick(int type, int range, bool showMathLocalization = false,
-                       bool useDivisionMathLocalization = false, bool showDecimalLocalization = false,
-                       bool useMultiBoardInput = false);
+    void onButtonClick(int type, int range, bool showMathLocalization = false, bool useDivisionMathLocalization = false,
+                       bool showDecimalLocalization = false, bool useMultiBoardInput = false);
 
     // Default caption of range button `range` (1..6) for the task mode in
     // use, drawn as text pieces onto the button sprite.

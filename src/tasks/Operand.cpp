@@ -2,10 +2,10 @@
 
 #include "media/AssetFactory.h"
 #include "platform/Bitmap.h"
+#include "platform/Logger.h"
 #include "shell/AppSettings.h"
 #include "shell/Main.h"
 #include "tasks/DecimalRounding.h"
-#include "platform/Logger.h"
 
 #include <cassert>
 #include <cmath>
@@ -65,7 +65,9 @@ int zeroCode(bool showInRed, bool showInGreen)
 
 } // namespace
 
-Operand::Operand(Main* app) : mApp(app) {}
+Operand::Operand(Main* app) : mApp(app)
+{
+}
 
 std::optional<std::string> Operand::imageName(int signCode, int mathLocalization, int decimalLocalization)
 {
@@ -81,20 +83,34 @@ std::optional<std::string> Operand::imageName(int signCode, int mathLocalization
         return kGreenDigitNames[signCode - 30];
     }
     switch (signCode) {
-    case QUESTION: return "ImgQuestion";
-    case PLUS: return "ImgPlus";
-    case MINUS: return "ImgMinus";
-    case MULTIPLY: return us ? "ImgMultiplyEN" : "ImgMultiply";
-    case DIVIDE: return us ? "ImgDivideEN" : "ImgDivide";
-    case EQUALS: return "ImgEquals";
-    case MINUS_RED: return "ImgMinusRed";
-    case MINUS_GREEN: return "ImgMinusGreen";
-    case COMMA: return dot ? "ImgDot" : "ImgComma";
-    case COMMA_RED: return dot ? "ImgDotRed" : "ImgCommaRed";
-    case COMMA_GREEN: return dot ? "ImgDotGreen" : "ImgCommaGreen";
-    case BRACKET_LEFT: return "ImgBracketLeft";
-    case BRACKET_RIGHT: return "ImgBracketRight";
-    default: return std::nullopt;
+        case QUESTION:
+            return "ImgQuestion";
+        case PLUS:
+            return "ImgPlus";
+        case MINUS:
+            return "ImgMinus";
+        case MULTIPLY:
+            return us ? "ImgMultiplyEN" : "ImgMultiply";
+        case DIVIDE:
+            return us ? "ImgDivideEN" : "ImgDivide";
+        case EQUALS:
+            return "ImgEquals";
+        case MINUS_RED:
+            return "ImgMinusRed";
+        case MINUS_GREEN:
+            return "ImgMinusGreen";
+        case COMMA:
+            return dot ? "ImgDot" : "ImgComma";
+        case COMMA_RED:
+            return dot ? "ImgDotRed" : "ImgCommaRed";
+        case COMMA_GREEN:
+            return dot ? "ImgDotGreen" : "ImgCommaGreen";
+        case BRACKET_LEFT:
+            return "ImgBracketLeft";
+        case BRACKET_RIGHT:
+            return "ImgBracketRight";
+        default:
+            return std::nullopt;
     }
 }
 
@@ -165,8 +181,8 @@ void Operand::setIntegerValue(int value, bool showInRed, bool showInGreen, int c
         }
         parts[0] = 0;
     }
-    setValue(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], showInRed, showInGreen,
-             value < 0 ? 1 : -1, commaPosition);
+    setValue(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], showInRed, showInGreen, value < 0 ? 1 : -1,
+             commaPosition);
 }
 
 void Operand::setLastValueInRedColor()

@@ -12,7 +12,6 @@ int RandomSource::getRandomInt(int from, int to)
 
 std::shared_ptr<RandomSource> RandomSource::shared()
 {
-    static const std::shared_ptr<RandomSource> source =
-        std::make_shared<SeededRandomSource>(std::random_device{}());
+    static const std::shared_ptr<RandomSource> source = std::make_shared<SeededRandomSource>(std::random_device{}());
     return source;
 }

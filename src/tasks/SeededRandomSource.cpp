@@ -1,6 +1,8 @@
 #include "tasks/SeededRandomSource.h"
 
-SeededRandomSource::SeededRandomSource(std::uint64_t seed) : mEngine(seed) {}
+SeededRandomSource::SeededRandomSource(std::uint64_t seed) : mEngine(seed)
+{
+}
 
 double SeededRandomSource::next()
 {

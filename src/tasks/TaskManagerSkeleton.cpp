@@ -1,10 +1,10 @@
 #include "tasks/TaskManagerSkeleton.h"
 
+#include "platform/Logger.h"
 #include "shell/AppSettings.h"
 #include "shell/GameEngine.h"
 #include "shell/Main.h"
 #include "tasks/DecimalRounding.h"
-#include "platform/Logger.h"
 #include "views/GameView.h"
 
 #include <cmath>
@@ -28,9 +28,7 @@ std::string describe(const RepeatKey& key)
 } // namespace
 
 TaskManagerSkeleton::TaskManagerSkeleton(unsigned dontRepeatDepth)
-    : mApp(AppSettings::mApp),
-      mGameEngine(std::to_address(mApp->mGameEngine)),
-      mConfigDontRepeatDepth(dontRepeatDepth),
+    : mApp(AppSettings::mApp), mGameEngine(std::to_address(mApp->mGameEngine)), mConfigDontRepeatDepth(dontRepeatDepth),
       mRandom(RandomSource::shared())
 {
 }
@@ -125,8 +123,8 @@ void TaskManagerSkeleton::generateUntilNew(const std::function<std::optional<Rep
     for (int attempt = 0; attempt < MAX_GENERATION_ATTEMPTS; ++attempt) {
         const std::optional<RepeatKey> drawn = drawTask();
         if (!drawn) {
-            Logger::warning("task mode " + std::to_string(mConfigTaskMode)
-                           + " has no formula in this task manager; the task is left as it was");
+            Logger::warning("task mode " + std::to_string(mConfigTaskMode) +
+                            " has no formula in this task manager; the task is left as it was");
             return;
         }
         key = *drawn;
@@ -137,7 +135,7 @@ void TaskManagerSkeleton::generateUntilNew(const std::function<std::optional<Rep
     }
     // Fewer distinct tasks than the repeat buffer holds (a tiny range): a
     // repeat is better than a game that never shows the next task.
-    Logger::warning("task mode " + std::to_string(mConfigTaskMode) + " found no new task in "
-                   + std::to_string(MAX_GENERATION_ATTEMPTS) + " draws; repeating " + describe(key));
+    Logger::warning("task mode " + std::to_string(mConfigTaskMode) + " found no new task in " +
+                    std::to_string(MAX_GENERATION_ATTEMPTS) + " draws; repeating " + describe(key));
     updateDontRepeatList(key);
 }

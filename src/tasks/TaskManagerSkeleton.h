@@ -20,10 +20,10 @@ class Main;
 // fields, its formulas and its judging.
 class TaskManagerSkeleton : public ITaskManager {
 public:
-    static constexpr int OPERAND_1 = 0;  // position of the left operand in the RepeatKey
-    static constexpr int OPERAND_2 = 1;  // position of the right operand
-    static constexpr int RESULT = 2;     // position of the result
-    static constexpr int TASK_MODE = 3;  // position of the task mode
+    static constexpr int OPERAND_1 = 0;               // position of the left operand in the RepeatKey
+    static constexpr int OPERAND_2 = 1;               // position of the right operand
+    static constexpr int RESULT = 2;                  // position of the result
+    static constexpr int TASK_MODE = 3;               // position of the task mode
     static constexpr int TASK_TYPE_RESULT = 0;        // the result is asked (a op b = ?)
     static constexpr int TASK_TYPE_RIGHT_OPERAND = 1; // the right operand is asked (a op ? = c)
     static constexpr int TASK_TYPE_LEFT_OPERAND = 2;  // the left operand is asked (? op b = c)
@@ -70,14 +70,14 @@ protected:
     // are). After MAX_GENERATION_ATTEMPTS draws the last task is taken.
     void generateUntilNew(const std::function<std::optional<RepeatKey>()>& drawTask);
 
-    Main* mApp;                          // the application object
-    GameEngine* mGameEngine;             // the progress store
-    std::vector<RepeatKey> mDontRepeat;  // the repeat buffer: the last accepted keys
-    unsigned mConfigDontRepeatDepth;     // how many recent tasks are never repeated
+    Main* mApp;                           // the application object
+    GameEngine* mGameEngine;              // the progress store
+    std::vector<RepeatKey> mDontRepeat;   // the repeat buffer: the last accepted keys
+    unsigned mConfigDontRepeatDepth;      // how many recent tasks are never repeated
     unsigned mDontRepeatArrayPointer = 0; // once the buffer is full, the index of its oldest key
-    bool mTaskIsValid = false;           // acceptance flag of the simple-maths retry loops
-    int mConfigTaskType = 0;             // task type given to step2Start
-    int mTaskRange = 0;                  // range index 0..5 of the level
+    bool mTaskIsValid = false;            // acceptance flag of the simple-maths retry loops
+    int mConfigTaskType = 0;              // task type given to step2Start
+    int mTaskRange = 0;                   // range index 0..5 of the level
 
 private:
     std::shared_ptr<RandomSource> mRandom;

@@ -17,10 +17,14 @@ bool between(int value, int low, int high)
 int threeDigitBound(int taskRange)
 {
     switch (taskRange) {
-    case 1: return 500;
-    case 2: return 700;
-    case 3: return 999;
-    default: return 300;
+        case 1:
+            return 500;
+        case 2:
+            return 700;
+        case 3:
+            return 999;
+        default:
+            return 300;
     }
 }
 
@@ -28,10 +32,14 @@ int threeDigitBound(int taskRange)
 int fourDigitBound(int taskRange)
 {
     switch (taskRange) {
-    case 1: return 5000;
-    case 2: return 7000;
-    case 3: return 9999;
-    default: return 3000;
+        case 1:
+            return 5000;
+        case 2:
+            return 7000;
+        case 3:
+            return 9999;
+        default:
+            return 3000;
     }
 }
 
@@ -58,13 +66,15 @@ ThreeNumbersTask makeTask(double a, double b, double c, int sign, int taskType =
 
 } // namespace
 
-ThreeNumbersFormulas::ThreeNumbersFormulas(RandomSource& random) : mRandom(random) {}
+ThreeNumbersFormulas::ThreeNumbersFormulas(RandomSource& random) : mRandom(random)
+{
+}
 
 bool ThreeNumbersFormulas::serves(int taskMode)
 {
-    return between(taskMode, 125, 131) || taskMode == 142 || taskMode == 143 || between(taskMode, 150, 157)
-        || taskMode == 180 || taskMode == 181 || taskMode == 183 || taskMode == 184 || between(taskMode, 196, 199)
-        || between(taskMode, 215, 282);
+    return between(taskMode, 125, 131) || taskMode == 142 || taskMode == 143 || between(taskMode, 150, 157) ||
+           taskMode == 180 || taskMode == 181 || taskMode == 183 || taskMode == 184 || between(taskMode, 196, 199) ||
+           between(taskMode, 215, 282);
 }
 
 std::optional<ThreeNumbersTask> ThreeNumbersFormulas::generate(int taskMode, int taskRange, int rangeValue)
@@ -82,26 +92,35 @@ std::optional<ThreeNumbersTask> ThreeNumbersFormulas::generate(int taskMode, int
         return wholeDivision(taskMode, taskRange);
     }
     switch (taskMode) {
-    case 142: case 143: case 150: case 151: case 180: case 181:
-        return decimalSumOrDifference(taskMode, taskRange);
-    case 152: case 183:
-        return powerOfTenProduct();
-    case 153:
-        return decimalTimesDigit(taskRange);
-    case 154:
-        return decimalTimesDecimal(taskRange);
-    case 155: case 184:
-        return powerOfTenQuotient();
-    case 156:
-        return decimalQuotient();
-    case 157:
-        return evenDecimalQuotient(taskRange);
-    case 196: case 197: case 198:
-        return negativeNumbers(taskMode, taskRange);
-    case 199:
-        return negativeQuotient(taskRange);
-    default:
-        return std::nullopt;
+        case 142:
+        case 143:
+        case 150:
+        case 151:
+        case 180:
+        case 181:
+            return decimalSumOrDifference(taskMode, taskRange);
+        case 152:
+        case 183:
+            return powerOfTenProduct();
+        case 153:
+            return decimalTimesDigit(taskRange);
+        case 154:
+            return decimalTimesDecimal(taskRange);
+        case 155:
+        case 184:
+            return powerOfTenQuotient();
+        case 156:
+            return decimalQuotient();
+        case 157:
+            return evenDecimalQuotient(taskRange);
+        case 196:
+        case 197:
+        case 198:
+            return negativeNumbers(taskMode, taskRange);
+        case 199:
+            return negativeQuotient(taskRange);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -184,40 +203,40 @@ ThreeNumbersTask ThreeNumbersFormulas::wholeDivision(int taskMode, int taskRange
     int b = 0;
     int c = 0;
     switch (taskMode) {
-    case 125:
-        b = R(1, 12);
-        c = R(1, 12);
-        break;
-    case 126: {
-        const double r1 = r();
-        b = r1 < 0.4 ? R(1, 9) : R(2, 9);
-        c = R(static_cast<int>(10.0 / b + 1), static_cast<int>(99.0 / b));
-        break;
-    }
-    case 127:
-    case 129: {
-        const double r1 = r();
-        b = r1 < 0.2 ? R(1, 9) : R(2, 9);
-        const double low = taskMode == 127 ? 100.0 : 1000.0;
-        const double high = taskMode == 127 ? threeDigitBound(taskRange) : fourDigitBound(taskRange);
-        c = R(static_cast<int>(low / b + 1), static_cast<int>(high / b));
-        break;
-    }
-    case 128:
-    case 130: {
-        b = R(10, 99);
-        const double low = taskMode == 128 ? 100.0 : 1000.0;
-        const double high = taskMode == 128 ? threeDigitBound(taskRange) : fourDigitBound(taskRange);
-        c = R(static_cast<int>(low / b + 1), static_cast<int>(high / b));
-        break;
-    }
-    default: { // 131: k tens, hundreds or thousands divided by 1..12
-        const int k = R(1, 12);
-        const double r1 = r();
-        c = r1 < 0.3 ? 10 * k : (r1 < 0.66 ? 100 * k : 1000 * k);
-        b = R(1, 12);
-        break;
-    }
+        case 125:
+            b = R(1, 12);
+            c = R(1, 12);
+            break;
+        case 126: {
+            const double r1 = r();
+            b = r1 < 0.4 ? R(1, 9) : R(2, 9);
+            c = R(static_cast<int>(10.0 / b + 1), static_cast<int>(99.0 / b));
+            break;
+        }
+        case 127:
+        case 129: {
+            const double r1 = r();
+            b = r1 < 0.2 ? R(1, 9) : R(2, 9);
+            const double low = taskMode == 127 ? 100.0 : 1000.0;
+            const double high = taskMode == 127 ? threeDigitBound(taskRange) : fourDigitBound(taskRange);
+            c = R(static_cast<int>(low / b + 1), static_cast<int>(high / b));
+            break;
+        }
+        case 128:
+        case 130: {
+            b = R(10, 99);
+            const double low = taskMode == 128 ? 100.0 : 1000.0;
+            const double high = taskMode == 128 ? threeDigitBound(taskRange) : fourDigitBound(taskRange);
+            c = R(static_cast<int>(low / b + 1), static_cast<int>(high / b));
+            break;
+        }
+        default: { // 131: k tens, hundreds or thousands divided by 1..12
+            const int k = R(1, 12);
+            const double r1 = r();
+            c = r1 < 0.3 ? 10 * k : (r1 < 0.66 ? 100 * k : 1000 * k);
+            b = R(1, 12);
+            break;
+        }
     }
     return makeTask(static_cast<double>(b) * c, b, c, Operand::DIVIDE);
 }

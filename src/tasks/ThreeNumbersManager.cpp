@@ -1,8 +1,8 @@
 #include "tasks/ThreeNumbersManager.h"
 
+#include "platform/Logger.h"
 #include "shell/AppSettings.h"
 #include "tasks/Operand.h"
-#include "platform/Logger.h"
 #include "tasks/ThreeNumbersFormulas.h"
 #include "tasks/ThreeNumbersRenderer.h"
 
@@ -64,9 +64,13 @@ bool ThreeNumbersManager::step4ProcessAnswer(const std::optional<RecognitionRepl
 int ThreeNumbersManager::rangeValue() const
 {
     switch (mTaskRange) {
-    case 0: return AppSettings::RANGE_1_INT_VALUE;
-    case 1: return AppSettings::RANGE_2_INT_VALUE;
-    case 2: return AppSettings::RANGE_3_INT_VALUE;
-    default: return AppSettings::RANGE_4_INT_VALUE;
+        case 0:
+            return AppSettings::RANGE_1_INT_VALUE;
+        case 1:
+            return AppSettings::RANGE_2_INT_VALUE;
+        case 2:
+            return AppSettings::RANGE_3_INT_VALUE;
+        default:
+            return AppSettings::RANGE_4_INT_VALUE;
     }
 }

@@ -75,17 +75,17 @@ void ThreeNumbersRenderer::step4PrepareConfiguredTaskForDisplay()
     mOperand2->setFloatValue(task.mNumOperand2, false, false, task.mNumOperand2 < 0);
     mResult->setFloatValue(task.mNumResult);
     switch (task.mTaskType) {
-    case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND:
-        layOutLeftOperandAsked(L, T);
-        break;
-    case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND:
-        layOutRightOperandAsked(L, T);
-        break;
-    case ThreeNumbersManager::TASK_TYPE_RESULT:
-        layOutResultAsked(L, T);
-        break;
-    default:
-        break;
+        case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND:
+            layOutLeftOperandAsked(L, T);
+            break;
+        case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND:
+            layOutRightOperandAsked(L, T);
+            break;
+        case ThreeNumbersManager::TASK_TYPE_RESULT:
+            layOutResultAsked(L, T);
+            break;
+        default:
+            break;
     }
 }
 
@@ -159,18 +159,18 @@ void ThreeNumbersRenderer::step6OnBoardPaint(double x)
 void ThreeNumbersRenderer::step7PositionShiftableObjects()
 {
     switch (mNativeTaskManager->mTaskType) {
-    case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND:
-        mEquals->setX(mShiftCurrentX);
-        mResult->setX(mShiftCurrentX + mShift1);
-        break;
-    case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND:
-        mOperator->setX(mShiftCurrentX);
-        mOperand2->setX(mShiftCurrentX + mShift1);
-        mEquals->setX(mShiftCurrentX + mShift2);
-        mResult->setX(mShiftCurrentX + mShift3);
-        break;
-    default:
-        break;
+        case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND:
+            mEquals->setX(mShiftCurrentX);
+            mResult->setX(mShiftCurrentX + mShift1);
+            break;
+        case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND:
+            mOperator->setX(mShiftCurrentX);
+            mOperand2->setX(mShiftCurrentX + mShift1);
+            mEquals->setX(mShiftCurrentX + mShift2);
+            mResult->setX(mShiftCurrentX + mShift3);
+            break;
+        default:
+            break;
     }
 }
 
@@ -193,31 +193,31 @@ void ThreeNumbersRenderer::step9SetFinalPositionAndShowAnswer()
 {
     const double L = TASK_POSITION_LEFT;
     switch (mNativeTaskManager->mTaskType) {
-    case ThreeNumbersManager::TASK_TYPE_RESULT:
-        mResult->setX(L + w(mOperand1) + w(mOperator) + w(mOperand2) + w(mEquals));
-        break;
-    case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND: {
-        const double gap = mEquals->x() - mOperator->x() - w(mOperator);
-        const double start = L + w(mOperand1) + w(mOperator);
-        if (gap <= w(mOperand2)) {
-            mOperand2->setX(start);
-            mShiftCurrentX = start + w(mOperand2);
-            step7PositionShiftableObjects();
-        } else {
-            mOperand2->setX(start + (gap - w(mOperand2)) * 0.5);
+        case ThreeNumbersManager::TASK_TYPE_RESULT:
+            mResult->setX(L + w(mOperand1) + w(mOperator) + w(mOperand2) + w(mEquals));
+            break;
+        case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND: {
+            const double gap = mEquals->x() - mOperator->x() - w(mOperator);
+            const double start = L + w(mOperand1) + w(mOperator);
+            if (gap <= w(mOperand2)) {
+                mOperand2->setX(start);
+                mShiftCurrentX = start + w(mOperand2);
+                step7PositionShiftableObjects();
+            } else {
+                mOperand2->setX(start + (gap - w(mOperand2)) * 0.5);
+            }
+            break;
         }
-        break;
-    }
-    case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND:
-        mOperand1->setX(mOperator->x() - w(mOperand1));
-        if (mOperand1->x() < L) {
-            mOperand1->setX(L);
-            mShiftCurrentX = L + w(mOperand1);
-            step7PositionShiftableObjects();
-        }
-        break;
-    default:
-        return;
+        case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND:
+            mOperand1->setX(mOperator->x() - w(mOperand1));
+            if (mOperand1->x() < L) {
+                mOperand1->setX(L);
+                mShiftCurrentX = L + w(mOperand1);
+                step7PositionShiftableObjects();
+            }
+            break;
+        default:
+            return;
     }
     openPlace()->setVisible(true);
 }
@@ -235,9 +235,13 @@ void ThreeNumbersRenderer::step10HideIncorrectAnswer()
 Operand* ThreeNumbersRenderer::openPlace() const
 {
     switch (mNativeTaskManager->mTaskType) {
-    case ThreeNumbersManager::TASK_TYPE_RESULT: return mResult.get();
-    case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND: return mOperand2.get();
-    case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND: return mOperand1.get();
-    default: return nullptr;
+        case ThreeNumbersManager::TASK_TYPE_RESULT:
+            return mResult.get();
+        case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND:
+            return mOperand2.get();
+        case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND:
+            return mOperand1.get();
+        default:
+            return nullptr;
     }
 }

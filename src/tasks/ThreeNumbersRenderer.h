@@ -28,14 +28,13 @@ public:
     void step5ShowTask() override;
     void step6OnBoardPaint(double x) override;
     void step7PositionShiftableObjects() override;
-    void step8SetAnswerValue(const RecognitionReply& result, bool showInRed = false,
-                             bool showInGreen = false) override;
+    void step8SetAnswerValue(const RecognitionReply& result, bool showInRed = false, bool showInGreen = false) override;
     void step9SetFinalPositionAndShowAnswer() override;
     void step10HideIncorrectAnswer() override;
 
-    std::shared_ptr<Operand> mOperand2;  // right operand b (the manager sets its bracket mode when judging)
-    double TASK_POSITION_LEFT = 0;       // x of the equation's left edge; 50 from the first task on
-    double TASK_POSITION_TOP = 0;        // y of the top of every part; 220 (sling game) or 250
+    std::shared_ptr<Operand> mOperand2; // right operand b (the manager sets its bracket mode when judging)
+    double TASK_POSITION_LEFT = 0;      // x of the equation's left edge; 50 from the first task on
+    double TASK_POSITION_TOP = 0;       // y of the top of every part; 220 (sling game) or 250
 
     // The five parts, for tests and screenshots.
     std::shared_ptr<Operand> operand1() const { return mOperand1; }
@@ -54,14 +53,14 @@ private:
     void layOutRightOperandAsked(double left, double top);
     void layOutResultAsked(double left, double top);
 
-    std::shared_ptr<Operand> mOperand1; // left operand a
-    std::shared_ptr<Operand> mOperator; // operator sign
-    std::shared_ptr<Operand> mEquals;   // equals sign
-    std::shared_ptr<Operand> mResult;   // result c
+    std::shared_ptr<Operand> mOperand1;                               // left operand a
+    std::shared_ptr<Operand> mOperator;                               // operator sign
+    std::shared_ptr<Operand> mEquals;                                 // equals sign
+    std::shared_ptr<Operand> mResult;                                 // result c
     double mShiftMaxX = std::numeric_limits<double>::quiet_NaN();     // largest x of the first shiftable part
     double mShiftCurrentX = std::numeric_limits<double>::quiet_NaN(); // current x of the first shiftable part
     double mShift1 = std::numeric_limits<double>::quiet_NaN();        // offset of the second shiftable part
     double mShift2 = std::numeric_limits<double>::quiet_NaN();        // offset of the third shiftable part
     double mShift3 = std::numeric_limits<double>::quiet_NaN();        // offset of the fourth shiftable part
-    ThreeNumbersManager* mNativeTaskManager; // the owning manager
+    ThreeNumbersManager* mNativeTaskManager;                          // the owning manager
 };

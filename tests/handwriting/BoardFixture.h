@@ -22,7 +22,8 @@ using PointerStroke = std::vector<Pt>;
 
 // Points from a to b, one every `step` pixels along the longer axis (a and b
 // included): a finger moving at an even pace.
-inline PointerStroke line(Pt a, Pt b, double step = 4) {
+inline PointerStroke line(Pt a, Pt b, double step = 4)
+{
     const double dx = b.x - a.x, dy = b.y - a.y;
     const double len = std::max(std::abs(dx), std::abs(dy));
     const int n = std::max(1, static_cast<int>(len / step));
@@ -33,7 +34,8 @@ inline PointerStroke line(Pt a, Pt b, double step = 4) {
 }
 
 // The stroke through the corners, line by line.
-inline PointerStroke path(std::initializer_list<Pt> corners, double step = 4) {
+inline PointerStroke path(std::initializer_list<Pt> corners, double step = 4)
+{
     PointerStroke s;
     const std::vector<Pt> c(corners);
     s.push_back(c.front());
@@ -45,14 +47,19 @@ inline PointerStroke path(std::initializer_list<Pt> corners, double step = 4) {
 }
 
 // The stroke as the recorder keeps it: x0, y0, x1, y1, ...
-inline Stroke flatten(const PointerStroke& s) {
+inline Stroke flatten(const PointerStroke& s)
+{
     Stroke f;
-    for (Pt p : s) f.push_back(p.x), f.push_back(p.y);
+    for (Pt p : s)
+        f.push_back(p.x), f.push_back(p.y);
     return f;
 }
 
 // A vertical bar: the body of a 1 at x from top to bottom.
-inline PointerStroke bar(double x, double top = 100, double bottom = 200) { return line({x, top}, {x, bottom}); }
+inline PointerStroke bar(double x, double top = 100, double bottom = 200)
+{
+    return line({x, top}, {x, bottom});
+}
 
 class RecordingBoardHost : public IBoardHost {
 public:
@@ -68,7 +75,8 @@ public:
 };
 
 // A deterministic random source: cycles through the given values.
-inline Board::RandomSource cycling(std::vector<double> values) {
+inline Board::RandomSource cycling(std::vector<double> values)
+{
     auto i = std::make_shared<std::size_t>(0);
     return [values = std::move(values), i] { return values[(*i)++ % values.size()]; };
 }
@@ -77,7 +85,8 @@ template <class B = Board>
 class BoardOnStage {
 public:
     explicit BoardOnStage(Board::RandomSource random = cycling({0.3, 0.7, 0.1, 0.9, 0.5}), double x = 0, double y = 0)
-        : runtime(Board::BOARD_WIDTH + 200, Board::BOARD_HEIGHT + 200) {
+        : runtime(Board::BOARD_WIDTH + 200, Board::BOARD_HEIGHT + 200)
+    {
         board = std::make_shared<B>(nullptr, &host, std::move(random));
         board->setX(x);
         board->setY(y);
@@ -87,13 +96,15 @@ public:
     }
 
     // Down at the first point, a move to each further one, up at the last.
-    void write(const PointerStroke& s) {
+    void write(const PointerStroke& s)
+    {
         runtime.pointerDown(s.front().x, s.front().y);
         for (std::size_t i = 1; i < s.size(); ++i)
             runtime.pointerMove(s[i].x, s[i].y);
         runtime.pointerUp(s.back().x, s.back().y);
     }
-    void write(const std::vector<PointerStroke>& strokes) {
+    void write(const std::vector<PointerStroke>& strokes)
+    {
         for (const auto& s : strokes)
             write(s);
     }

@@ -11,15 +11,22 @@ namespace {
 
 // With every random number 0 the seven brushes are alike and each stamp is
 // the same dot, so a stamp's place can be checked against a reference board.
-Board::RandomSource plain() { return cycling({0.0}); }
+Board::RandomSource plain()
+{
+    return cycling({0.0});
+}
 
-std::vector<std::uint32_t> pixels(const Board& b, const Rectangle& r = Rectangle(0, 0, Board::BOARD_WIDTH, Board::BOARD_HEIGHT)) {
+std::vector<std::uint32_t> pixels(const Board& b,
+                                  const Rectangle& r = Rectangle(0, 0, Board::BOARD_WIDTH, Board::BOARD_HEIGHT))
+{
     return b.ink()->getVector(r);
 }
 
-std::size_t inkedPixels(const Board& b) {
+std::size_t inkedPixels(const Board& b)
+{
     std::size_t n = 0;
-    for (std::uint32_t p : pixels(b)) n += (p >> 24) != 0;
+    for (std::uint32_t p : pixels(b))
+        n += (p >> 24) != 0;
     return n;
 }
 
@@ -29,29 +36,35 @@ struct Interpolation {
     std::vector<Pt> stamps;
 };
 
-TEST(BoardTest, StampsEveryFivePixelsOnTheDominantAxisAndRecordsOnlyTheEventPoint) {
+TEST(BoardTest, StampsEveryFivePixelsOnTheDominantAxisAndRecordsOnlyTheEventPoint)
+{
     const std::vector<Interpolation> cases = {
         {"a 12 px line", {100, 100}, {112, 100}, {{105, 100}, {110, 100}, {112, 100}}},
         {"a diagonal counts as y-dominant", {100, 100}, {110, 110}, {{105, 105}, {110, 110}}},
         {"a short move", {100, 100}, {103, 104}, {{103, 104}}},
-        {"leftwards and up", {200, 200}, {188, 196}, {{195, 200 - 4.0 * 5 / 12}, {190, 200 - 4.0 * 10 / 12}, {188, 196}}},
+        {"leftwards and up",
+         {200, 200},
+         {188, 196},
+         {{195, 200 - 4.0 * 5 / 12}, {190, 200 - 4.0 * 10 / 12}, {188, 196}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         BoardOnStage<> b(plain());
         b.runtime.pointerDown(c.from.x, c.from.y);
-        EXPECT_EQ(inkedPixels(*b.board), 0u);  // nothing at the down point
+        EXPECT_EQ(inkedPixels(*b.board), 0u); // nothing at the down point
         b.runtime.pointerMove(c.to.x, c.to.y);
 
         RecordingBoardHost unused;
         Board reference(nullptr, &unused, plain());
-        for (Pt p : c.stamps) reference.directPaint(p.x, p.y);
+        for (Pt p : c.stamps)
+            reference.directPaint(p.x, p.y);
         EXPECT_EQ(pixels(*b.board), pixels(reference));
         EXPECT_EQ(b.recorder().mCurVector, (std::vector<double>{c.from.x, c.from.y, c.to.x, c.to.y}));
     }
 }
 
-TEST(BoardTest, MoveToTheLastPointDoesNothing) {
+TEST(BoardTest, MoveToTheLastPointDoesNothing)
+{
     BoardOnStage<> b(plain());
     b.runtime.pointerDown(100, 100);
     b.runtime.pointerMove(100, 100);
@@ -60,10 +73,11 @@ TEST(BoardTest, MoveToTheLastPointDoesNothing) {
     EXPECT_TRUE(b.host.penX.empty());
 }
 
-TEST(BoardTest, StampWhoseSquareLeavesTheBitmapIsSkipped) {
+TEST(BoardTest, StampWhoseSquareLeavesTheBitmapIsSkipped)
+{
     const std::vector<std::pair<Pt, bool>> cases = {
-        {{7, 100}, true},     {{6, 100}, false},   {{100, 7}, true},     {{100, 6.5}, false},
-        {{1472, 100}, true},  {{1473, 100}, false}, {{100, 992}, true},  {{100, 993}, false},
+        {{7, 100}, true},    {{6, 100}, false},    {{100, 7}, true},   {{100, 6.5}, false},
+        {{1472, 100}, true}, {{1473, 100}, false}, {{100, 992}, true}, {{100, 993}, false},
     };
     for (const auto& [p, inked] : cases) {
         SCOPED_TRACE(testing::Message() << p.x << ", " << p.y);
@@ -80,7 +94,8 @@ TEST(BoardTest, StampWhoseSquareLeavesTheBitmapIsSkipped) {
     EXPECT_EQ(b.recorder().mCurVector, (std::vector<double>{5, 5, 3, 2}));
 }
 
-TEST(BoardTest, StampsNeverMakeTheInkLighter) {
+TEST(BoardTest, StampsNeverMakeTheInkLighter)
+{
     RecordingBoardHost host;
     Board board(nullptr, &host, cycling({0.05, 0.93, 0.41, 0.67, 0.18, 0.79, 0.3, 0.55}));
     const Rectangle around(90, 90, 25, 25);
@@ -88,7 +103,8 @@ TEST(BoardTest, StampsNeverMakeTheInkLighter) {
     for (int i = 0; i < 12; ++i) {
         board.directPaint(100 + i % 3, 100 + i % 2);
         const std::vector<std::uint32_t> after = pixels(board, around);
-        for (std::size_t k = 0; k < after.size(); ++k) ASSERT_GE(after[k] >> 24, before[k] >> 24);
+        for (std::size_t k = 0; k < after.size(); ++k)
+            ASSERT_GE(after[k] >> 24, before[k] >> 24);
         before = after;
     }
     // The same brush again at the same place changes nothing.
@@ -99,7 +115,8 @@ TEST(BoardTest, StampsNeverMakeTheInkLighter) {
     EXPECT_EQ(pixels(same, around), once);
 }
 
-TEST(BoardTest, BrushesFadeFromTheCentreToTheRim) {
+TEST(BoardTest, BrushesFadeFromTheCentreToTheRim)
+{
     RecordingBoardHost host;
     Board board(nullptr, &host, cycling({0.999, 0.0, 0.5}));
     for (int i = 0; i < 7; ++i) {
@@ -108,16 +125,17 @@ TEST(BoardTest, BrushesFadeFromTheCentreToTheRim) {
         const std::uint32_t centre = brush[7 + 15 * 7];
         EXPECT_GE(centre >> 24, 135u);
         EXPECT_EQ(centre & 0xFFFFFF, AppSettings::DESIGN_RAM_PAINT_COLOR);
-        EXPECT_EQ(brush[0], 0u);            // outside the circle
-        EXPECT_EQ(brush[14] >> 24, 0u);     // corner
-        EXPECT_EQ(brush[7] >> 24, 0u);      // on the rim
+        EXPECT_EQ(brush[0], 0u);        // outside the circle
+        EXPECT_EQ(brush[14] >> 24, 0u); // corner
+        EXPECT_EQ(brush[7] >> 24, 0u);  // on the rim
         EXPECT_EQ(brush[7] & 0xFFFFFF, AppSettings::DESIGN_RAM_PAINT_COLOR);
     }
 }
 
-TEST(BoardTest, KeepAliveStampsBrushOneOverItsSquareEvery500ms) {
+TEST(BoardTest, KeepAliveStampsBrushOneOverItsSquareEvery500ms)
+{
     BoardOnStage<> b;
-    b.write(line({17, 9}, {17, 60}));  // ink over the keep-alive square
+    b.write(line({17, 9}, {17, 60})); // ink over the keep-alive square
     EXPECT_TRUE(b.board->keepAliveRunning());
     const Rectangle square(10, 10, 15, 15);
 
@@ -129,7 +147,7 @@ TEST(BoardTest, KeepAliveStampsBrushOneOverItsSquareEvery500ms) {
     EXPECT_NE(pixels(*b.board, square), brushOne);
     b.runtime.advance(1);
     EXPECT_EQ(pixels(*b.board, square), brushOne);
-    EXPECT_GT(pixels(*b.board, Rectangle(17, 30, 1, 1))[0] >> 24, 100u);  // the stroke below it stays
+    EXPECT_GT(pixels(*b.board, Rectangle(17, 30, 1, 1))[0] >> 24, 100u); // the stroke below it stays
 
     // A new stroke stops it, its end restarts it; a tap restarts it too.
     b.runtime.pointerDown(300, 300);
@@ -139,10 +157,12 @@ TEST(BoardTest, KeepAliveStampsBrushOneOverItsSquareEvery500ms) {
     EXPECT_EQ(b.host.sent.size(), 1u);
 }
 
-TEST(BoardTest, ReportsThePenOnlyWhenItGoesFurtherRight) {
+TEST(BoardTest, ReportsThePenOnlyWhenItGoesFurtherRight)
+{
     BoardOnStage<> b;
     b.runtime.pointerDown(90, 100);
-    for (double x : {100, 140, 120, 180}) b.runtime.pointerMove(x, 100);
+    for (double x : {100, 140, 120, 180})
+        b.runtime.pointerMove(x, 100);
     b.runtime.pointerUp(180, 100);
     EXPECT_EQ(b.host.penX, (std::vector<double>{100, 140, 180}));
     b.runtime.pointerDown(50, 300);
@@ -152,7 +172,8 @@ TEST(BoardTest, ReportsThePenOnlyWhenItGoesFurtherRight) {
     EXPECT_EQ(b.host.penX, (std::vector<double>{100, 140, 180, 60}));
 }
 
-TEST(BoardTest, FractionBoardNeverReportsThePen) {
+TEST(BoardTest, FractionBoardNeverReportsThePen)
+{
     BoardOnStage<FractionBoard> b;
     b.write(line({100, 100}, {300, 100}));
     EXPECT_TRUE(b.host.penX.empty());
@@ -160,11 +181,12 @@ TEST(BoardTest, FractionBoardNeverReportsThePen) {
     EXPECT_GT(inkedPixels(*b.board), 0u);
 }
 
-TEST(BoardTest, SendsOnlyWhenTheRecorderSaysSoAndOncePerStroke) {
+TEST(BoardTest, SendsOnlyWhenTheRecorderSaysSoAndOncePerStroke)
+{
     BoardOnStage<> b;
-    b.write(PointerStroke{{100, 100}});  // a tap
+    b.write(PointerStroke{{100, 100}}); // a tap
     EXPECT_TRUE(b.host.sent.empty());
-    b.write(bar(100));  // mouseUp reaches the board and the stage: one send
+    b.write(bar(100)); // mouseUp reaches the board and the stage: one send
     ASSERT_EQ(b.host.sent.size(), 1u);
     EXPECT_EQ(b.host.sent[0], b.recorder().mAreas);
 
@@ -179,12 +201,13 @@ TEST(BoardTest, SendsOnlyWhenTheRecorderSaysSoAndOncePerStroke) {
     EXPECT_NE(pixels(*b.board, Rectangle(10, 10, 15, 15)), before);
 }
 
-TEST(BoardTest, LeavingTheBoardEndsTheStrokeAndComingBackPaintsNothing) {
-    BoardOnStage<> b(plain(), 100, 100);  // board at (100, 100) on the stage
+TEST(BoardTest, LeavingTheBoardEndsTheStrokeAndComingBackPaintsNothing)
+{
+    BoardOnStage<> b(plain(), 100, 100); // board at (100, 100) on the stage
     b.runtime.pointerDown(150, 150);
     b.runtime.pointerMove(150, 250);
-    EXPECT_EQ(b.recorder().mCurVector, (std::vector<double>{50, 50, 50, 150}));  // board pixels
-    b.runtime.pointerMove(50, 250);  // off the board
+    EXPECT_EQ(b.recorder().mCurVector, (std::vector<double>{50, 50, 50, 150})); // board pixels
+    b.runtime.pointerMove(50, 250);                                             // off the board
     EXPECT_EQ(b.host.sent.size(), 1u);
     const auto ink = pixels(*b.board);
     b.runtime.pointerMove(300, 250);
@@ -194,7 +217,8 @@ TEST(BoardTest, LeavingTheBoardEndsTheStrokeAndComingBackPaintsNothing) {
     EXPECT_EQ(b.host.sent.size(), 1u);
 }
 
-TEST(BoardTest, DisabledBoardIgnoresThePointer) {
+TEST(BoardTest, DisabledBoardIgnoresThePointer)
+{
     BoardOnStage<> b;
     b.board->disablePainting();
     b.write(bar(100));
@@ -205,7 +229,8 @@ TEST(BoardTest, DisabledBoardIgnoresThePointer) {
 
 // A second down while a stroke runs ends the first stroke instead of
 // running both into one.
-TEST(BoardTest, DownDuringAStrokeEndsThatStrokeFirst) {
+TEST(BoardTest, DownDuringAStrokeEndsThatStrokeFirst)
+{
     BoardOnStage<> b;
     b.runtime.pointerDown(100, 100);
     b.runtime.pointerMove(100, 200);
@@ -219,7 +244,8 @@ TEST(BoardTest, DownDuringAStrokeEndsThatStrokeFirst) {
     EXPECT_EQ(areas[1].vectors[0], (Stroke{300, 100, 300, 200}));
 }
 
-TEST(BoardTest, ResetInTheMiddleOfAStrokeDiscardsIt) {
+TEST(BoardTest, ResetInTheMiddleOfAStrokeDiscardsIt)
+{
     BoardOnStage<> b;
     b.write(bar(100));
     b.runtime.pointerDown(300, 100);
@@ -235,7 +261,8 @@ TEST(BoardTest, ResetInTheMiddleOfAStrokeDiscardsIt) {
     EXPECT_EQ(b.recorder().mAreas[0].vectors[0], flatten(bar(500)));
 }
 
-TEST(BoardTest, StrokeCutByDisablingDoesNotLeakIntoTheNextRequest) {
+TEST(BoardTest, StrokeCutByDisablingDoesNotLeakIntoTheNextRequest)
+{
     BoardOnStage<> b;
     b.runtime.pointerDown(300, 100);
     b.runtime.pointerMove(300, 150);
@@ -248,7 +275,8 @@ TEST(BoardTest, StrokeCutByDisablingDoesNotLeakIntoTheNextRequest) {
     EXPECT_EQ(b.host.sent[0][0].vectors, std::vector<Stroke>{flatten(bar(100))});
 }
 
-TEST(BoardTest, NonFinitePointerPositionIsIgnored) {
+TEST(BoardTest, NonFinitePointerPositionIsIgnored)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     BoardOnStage<> b(plain());
@@ -256,7 +284,7 @@ TEST(BoardTest, NonFinitePointerPositionIsIgnored) {
     const auto ink = pixels(*b.board);
     for (auto [x, y] : {std::pair{nan, 100.0}, std::pair{100.0, inf}, std::pair{-inf, nan}}) {
         MouseEvent move(MouseEvent::MOUSE_MOVE, true, false, x, y, true);
-        b.board->dispatchEvent(move);  // must return: nothing to interpolate towards
+        b.board->dispatchEvent(move); // must return: nothing to interpolate towards
     }
     EXPECT_EQ(pixels(*b.board), ink);
     EXPECT_EQ(b.recorder().mCurVector, (std::vector<double>{100, 100}));
@@ -267,4 +295,4 @@ TEST(BoardTest, NonFinitePointerPositionIsIgnored) {
     EXPECT_EQ(b.host.sent[0][0].vectors[0], (Stroke{100, 100, 100, 150}));
 }
 
-}  // namespace
+} // namespace

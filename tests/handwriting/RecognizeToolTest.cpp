@@ -11,51 +11,58 @@
 
 namespace {
 
-RecognitionReply replyOf(std::vector<int> e) {
+RecognitionReply replyOf(std::vector<int> e)
+{
     RecognitionReply r;
-    for (std::size_t i = 0; i < e.size(); ++i) r[i] = e[i];
+    for (std::size_t i = 0; i < e.size(); ++i)
+        r[i] = e[i];
     return r;
 }
 
 // A 7 as one stroke of JSON points: the bar, then the down-stroke.
-std::string sevenLine() {
+std::string sevenLine()
+{
     nlohmann::json points = nlohmann::json::array();
-    for (int x = 100; x <= 190; x += 5) points.push_back({x, 100});
-    for (int i = 1; i <= 30; ++i) points.push_back({190 - i * 2, 100 + i * 5});
+    for (int x = 100; x <= 190; x += 5)
+        points.push_back({x, 100});
+    for (int i = 1; i <= 30; ++i)
+        points.push_back({190 - i * 2, 100 + i * 5});
     return nlohmann::json{{"strokes", {points}}}.dump();
 }
 
 class Tool : public ::testing::Test {
 protected:
-    void SetUp() override { RecognizerLog::setSink([](const std::string&) {}); }
+    void SetUp() override
+    {
+        RecognizerLog::setSink([](const std::string&) {});
+    }
     void TearDown() override { RecognizerLog::setSink({}); }
     RecognizeTool tool;
 };
 
-}  // namespace
+} // namespace
 
-TEST(RecognizeToolText, ShowsMinusDigitsUnknownsAndSeparator) {
+TEST(RecognizeToolText, ShowsMinusDigitsUnknownsAndSeparator)
+{
     struct Case {
         std::vector<int> reply;
         const char* text;
     };
     const std::vector<Case> cases = {
-        {{-1, 1, 2, -1, -1, -1, -1, -1, -1}, "12"},
-        {{-1, 5, -1, -1, -1, -1, -1, 1, -1}, "-5"},
-        {{-1, 3, 5, -1, -1, -1, -1, -1, 1}, "3,5"},
-        {{-1, 0, 7, -1, -1, -1, -1, 1, 1}, "-0,7"},
-        {{10, 4, 10, -1, -1, -1, -1, -1, -1}, "4?"},
-        {{10, 10, -1, -1, -1, -1, -1, -1, -1}, "?"},
-        {{-1, 1, 2, 3, 4, 5, 6, -1, 0}, ",123456"},
-        {{-1, -1, -1, -1, -1, -1, -1, -1, -1}, ""},
+        {{-1, 1, 2, -1, -1, -1, -1, -1, -1}, "12"},  {{-1, 5, -1, -1, -1, -1, -1, 1, -1}, "-5"},
+        {{-1, 3, 5, -1, -1, -1, -1, -1, 1}, "3,5"},  {{-1, 0, 7, -1, -1, -1, -1, 1, 1}, "-0,7"},
+        {{10, 4, 10, -1, -1, -1, -1, -1, -1}, "4?"}, {{10, 10, -1, -1, -1, -1, -1, -1, -1}, "?"},
+        {{-1, 1, 2, 3, 4, 5, 6, -1, 0}, ",123456"},  {{-1, -1, -1, -1, -1, -1, -1, -1, -1}, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(RecognizeTool::text(replyOf(c.reply)), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(RecognizeTool::text(replyOf(c.reply)), c.text);
 }
 
-TEST(RecognizeToolGrouping, OneAreaPerLineAsTheBoardRecordsStrokes) {
+TEST(RecognizeToolGrouping, OneAreaPerLineAsTheBoardRecordsStrokes)
+{
     const std::vector<Stroke> strokes = {
-        {10, 20, 10, 20, 30, 40, 30, 40, 50, 60},  // repeated positions are one point
-        {70, 80, 70, 80},                          // a tap: dropped
+        {10, 20, 10, 20, 30, 40, 30, 40, 50, 60}, // repeated positions are one point
+        {70, 80, 70, 80},                         // a tap: dropped
         {5, 90, 6, 95},
     };
     const RecognitionRequest request = RecognizeTool::group(strokes, RecognizeTool::Grouping::OneAreaPerLine);
@@ -68,12 +75,13 @@ TEST(RecognizeToolGrouping, OneAreaPerLineAsTheBoardRecordsStrokes) {
     EXPECT_TRUE(RecognizeTool::group({{1, 1, 1, 1}}, RecognizeTool::Grouping::OneAreaPerLine).empty());
 }
 
-TEST(RecognizeToolGrouping, ByDefaultSplitsCharactersAsTheBoard) {
+TEST(RecognizeToolGrouping, ByDefaultSplitsCharactersAsTheBoard)
+{
     const std::vector<Stroke> strokes = {
-        {130, 100, 100, 170, 150, 170},  // a 4 in two strokes
+        {130, 100, 100, 170, 150, 170}, // a 4 in two strokes
         {135, 130, 135, 210},
-        {200, 100, 250, 100, 215, 210},  // a 7
-        {400, 400, 400, 400},            // a tap
+        {200, 100, 250, 100, 215, 210}, // a 7
+        {400, 400, 400, 400},           // a tap
     };
     EXPECT_EQ(RecognizeTool().grouping(), RecognizeTool::Grouping::AsTheBoard);
     const RecognitionRequest request = RecognizeTool::group(strokes, RecognizeTool::Grouping::AsTheBoard);
@@ -82,20 +90,23 @@ TEST(RecognizeToolGrouping, ByDefaultSplitsCharactersAsTheBoard) {
     EXPECT_EQ(request[0].vectors.size(), 2u);
 }
 
-TEST_F(Tool, ReadsALineAndReportsBadLinesByNumber) {
+TEST_F(Tool, ReadsALineAndReportsBadLinesByNumber)
+{
     std::istringstream in(sevenLine() + "\n" + "not json\n" + "\n" + R"({"strokes": [[[1, 2], [3]]]})" + "\n" +
                           R"({"lines": []})" + "\n" + R"({"strokes": [[[1, 1]]]})" + "\n" + sevenLine() + "\n");
     std::ostringstream out;
     EXPECT_EQ(tool.run(in, out), 3u);
     std::istringstream lines(out.str());
     std::vector<nlohmann::json> results;
-    for (std::string l; std::getline(lines, l);) results.push_back(nlohmann::json::parse(l));
+    for (std::string l; std::getline(lines, l);)
+        results.push_back(nlohmann::json::parse(l));
     ASSERT_EQ(results.size(), 6u) << "the blank line is skipped";
     EXPECT_EQ(results[0]["reply"], nlohmann::json({-1, 7, -1, -1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(results[0]["text"], "7");
     EXPECT_TRUE(results[1]["error"].get<std::string>().starts_with("line 2: not JSON"));
     EXPECT_EQ(results[2]["error"], "line 4: stroke 0: a point is not [x, y]");
     EXPECT_EQ(results[3]["error"], "line 5: no \"strokes\"");
-    EXPECT_EQ(results[4]["reply"], nlohmann::json({10, 10, -1, -1, -1, -1, -1, -1, -1})) << "only a tap: nothing to read";
+    EXPECT_EQ(results[4]["reply"], nlohmann::json({10, 10, -1, -1, -1, -1, -1, -1, -1}))
+        << "only a tap: nothing to read";
     EXPECT_EQ(results[5], results[0]) << "the tool goes on after bad lines, and answers alike";
 }

@@ -15,7 +15,8 @@
 #include <utility>
 
 struct RecognizerChannels {
-    static RecognizerChannels open(std::function<void(const RecognitionReply&)> onReply) {
+    static RecognizerChannels open(std::function<void(const RecognitionReply&)> onReply)
+    {
         RecognizerWorker::registerProgram();
         RecognizerChannels c;
         c.worker = WorkerDomain::current().createWorker(WorkerDomain::RECOGNIZER_PROGRAM);
@@ -26,7 +27,8 @@ struct RecognizerChannels {
         // The listener lives in the channel, so a plain pointer to it is safe.
         MessageChannel* channel = c.workerToMain.get();
         c.workerToMain->addEventListener(Event::CHANNEL_MESSAGE, [channel, onReply = std::move(onReply)](Event&) {
-            if (auto reply = channel->receiveAs<RecognitionReply>()) onReply(*reply);
+            if (auto reply = channel->receiveAs<RecognitionReply>())
+                onReply(*reply);
         });
         c.worker->start();
         return c;

@@ -27,7 +27,8 @@ namespace {
 // The main thread's side: the worker of the registered program with the two
 // channels published before it starts, and the replies as they arrive.
 struct WorkerFixture {
-    WorkerFixture() {
+    WorkerFixture()
+    {
         RecognizerChannels channels = RecognizerChannels::open([this](const RecognitionReply& reply) {
             replies.push_back(reply);
             current.push_back(sequence.replyArrived());
@@ -36,19 +37,23 @@ struct WorkerFixture {
         mainToWorker = channels.mainToWorker;
         workerToMain = channels.workerToMain;
     }
-    ~WorkerFixture() {
+    ~WorkerFixture()
+    {
         WorkerDomain::current().shutdown();
         RecognizerLog::setSink({});
     }
 
-    void send(std::any message) {
+    void send(std::any message)
+    {
         sequence.requestSent();
         mainToWorker->send(std::move(message), -1);
     }
     // Lets the runtime deliver the replies until `count` are in (at most a few
     // seconds of real time).
-    void pumpUntil(std::size_t count) {
-        ::pumpUntil(runtime, [&] { return replies.size() >= count; }, std::chrono::seconds(20));
+    void pumpUntil(std::size_t count)
+    {
+        ::pumpUntil(
+            runtime, [&] { return replies.size() >= count; }, std::chrono::seconds(20));
     }
 
     HeadlessRuntime runtime;
@@ -57,18 +62,20 @@ struct WorkerFixture {
     std::shared_ptr<MessageChannel> workerToMain;
     RecognitionSequence sequence;
     std::vector<RecognitionReply> replies;
-    std::vector<bool> current;  // per reply: it answers the latest request sent
+    std::vector<bool> current; // per reply: it answers the latest request sent
 };
 
-RecognitionRequest written(int digit, unsigned seed) {
+RecognitionRequest written(int digit, unsigned seed)
+{
     WrittenAnswer w(seed);
     w.digit(digit);
     return w.request();
 }
 
-}  // namespace
+} // namespace
 
-TEST(RecognizerWorker, RequestsThroughTheWorkerThreadAreAnsweredInOrder) {
+TEST(RecognizerWorker, RequestsThroughTheWorkerThreadAreAnsweredInOrder)
+{
     WorkerFixture f;
     std::vector<int> expected;
     constexpr int kRequests = 30;
@@ -91,7 +98,8 @@ TEST(RecognizerWorker, RequestsThroughTheWorkerThreadAreAnsweredInOrder) {
     EXPECT_EQ(f.worker->state(), Worker::TERMINATED) << "shutdown joined the worker's thread";
 }
 
-TEST(RecognizerWorker, AMessageThatIsNotARequestIsAnsweredUnreadable) {
+TEST(RecognizerWorker, AMessageThatIsNotARequestIsAnsweredUnreadable)
+{
     WorkerFixture f;
     f.send(std::string("hello"));
     f.send(written(7, 2));
@@ -101,7 +109,8 @@ TEST(RecognizerWorker, AMessageThatIsNotARequestIsAnsweredUnreadable) {
     EXPECT_EQ(f.replies[1][1], 7);
 }
 
-TEST(RecognizerWorker, OnTheMainThreadItSetsNothingUp) {
+TEST(RecognizerWorker, OnTheMainThreadItSetsNothingUp)
+{
     HeadlessRuntime runtime;
     RecognizerWorker onMain;
     EXPECT_FALSE(onMain.listening());

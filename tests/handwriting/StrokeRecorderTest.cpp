@@ -15,7 +15,8 @@ class RecordingRecorder : public StrokeRecorder, public IStrokeRecorderHost {
 public:
     RecordingRecorder() : StrokeRecorder(this) {}
 
-    void resetBoard() override {
+    void resetBoard() override
+    {
         ++boardResets;
         reset();
     }
@@ -24,14 +25,16 @@ public:
     void step10HideIncorrectAnswer() override { ++answerHidden; }
 
     // One stroke as the board hands it in; the answer of saveNewArea.
-    bool stroke(const PointerStroke& s) {
+    bool stroke(const PointerStroke& s)
+    {
         startNewVector(s.front().x, s.front().y);
         for (std::size_t i = 1; i < s.size(); ++i)
             updateVector(s[i].x, s[i].y);
         return saveNewArea();
     }
     // The first part of a stroke that never ends (painting disabled).
-    void cutStroke(const PointerStroke& s) {
+    void cutStroke(const PointerStroke& s)
+    {
         startNewVector(s.front().x, s.front().y);
         for (std::size_t i = 1; i < s.size(); ++i)
             updateVector(s[i].x, s[i].y);
@@ -47,7 +50,8 @@ protected:
 
 // No area is empty and every point lies inside
 // the area's unpadded box: what the recognizer relies on.
-void expectSoundAreas(const RecognitionRequest& areas) {
+void expectSoundAreas(const RecognitionRequest& areas)
+{
     for (const AreaRecord& a : areas) {
         EXPECT_FALSE(a.vectors.empty());
         for (const Stroke& s : a.vectors)
@@ -60,7 +64,8 @@ void expectSoundAreas(const RecognitionRequest& areas) {
     }
 }
 
-TEST(StrokeRecorderTest, FirstStrokeMakesAreaZeroWithItsPaddedBoxAndSlotZero) {
+TEST(StrokeRecorderTest, FirstStrokeMakesAreaZeroWithItsPaddedBoxAndSlotZero)
+{
     RecordingRecorder r;
     EXPECT_TRUE(r.stroke(path({{100, 120}, {130, 100}, {140, 200}})));
     ASSERT_EQ(r.mAreas.size(), 1u);
@@ -75,7 +80,8 @@ TEST(StrokeRecorderTest, FirstStrokeMakesAreaZeroWithItsPaddedBoxAndSlotZero) {
     EXPECT_TRUE(r.mCurVector.empty());
 }
 
-TEST(StrokeRecorderTest, OverlappingBoxesGoToTheEarlierAreaAndEdgesCount) {
+TEST(StrokeRecorderTest, OverlappingBoxesGoToTheEarlierAreaAndEdgesCount)
+{
     RecordingRecorder r;
     r.stroke(bar(100));
     r.stroke(bar(120, 300, 400));
@@ -87,10 +93,11 @@ TEST(StrokeRecorderTest, OverlappingBoxesGoToTheEarlierAreaAndEdgesCount) {
 
 // A stroke cut off (painting disabled) and never saved must not leave its
 // points in front of the next stroke, nor its empty area in the list.
-TEST(StrokeRecorderTest, CutStrokeDoesNotJoinTheNextOne) {
+TEST(StrokeRecorderTest, CutStrokeDoesNotJoinTheNextOne)
+{
     RecordingRecorder r;
     r.cutStroke(bar(500));
-    ASSERT_EQ(r.mAreas.size(), 1u);  // made at its first move, still empty
+    ASSERT_EQ(r.mAreas.size(), 1u); // made at its first move, still empty
     EXPECT_TRUE(r.stroke(bar(100)));
     ASSERT_EQ(r.mAreas.size(), 1u);
     ASSERT_EQ(r.mAreas[0].vectors.size(), 1u);
@@ -98,18 +105,20 @@ TEST(StrokeRecorderTest, CutStrokeDoesNotJoinTheNextOne) {
     expectSoundAreas(r.mAreas);
 }
 
-TEST(StrokeRecorderTest, CutStrokeThatMergedTwoAreasLeavesABoxHoldingBoth) {
+TEST(StrokeRecorderTest, CutStrokeThatMergedTwoAreasLeavesABoxHoldingBoth)
+{
     RecordingRecorder r;
     r.stroke(bar(100));
     r.stroke(bar(200));
-    r.cutStroke(line({100, 150}, {200, 150}));  // merges the two, never saved
+    r.cutStroke(line({100, 150}, {200, 150})); // merges the two, never saved
     r.stroke(bar(400));
     ASSERT_EQ(r.mAreas.size(), 2u);
     EXPECT_EQ(r.mAreas[0].vectors.size(), 2u);
     expectSoundAreas(r.mAreas);
 }
 
-TEST(StrokeRecorderTest, ResetInTheMiddleOfAStrokeDropsIt) {
+TEST(StrokeRecorderTest, ResetInTheMiddleOfAStrokeDropsIt)
+{
     RecordingRecorder r;
     r.stroke(bar(100));
     r.cutStroke(bar(300));
@@ -123,7 +132,8 @@ TEST(StrokeRecorderTest, ResetInTheMiddleOfAStrokeDropsIt) {
     EXPECT_EQ(r.mAreas.size(), 1u);
 }
 
-TEST(StrokeRecorderTest, NonFinitePointsAreIgnored) {
+TEST(StrokeRecorderTest, NonFinitePointsAreIgnored)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     RecordingRecorder r;
@@ -144,10 +154,11 @@ TEST(StrokeRecorderTest, NonFinitePointsAreIgnored) {
 // Striking out a tall character whose short right neighbour the stroke
 // passes below: the big erase stops at the neighbour's left edge, and the
 // stroke's parts above and below the neighbour are erased on their own.
-TEST(StrokeRecorderTest, StrikeThroughCutsAroundTheNeighbour) {
+TEST(StrokeRecorderTest, StrikeThroughCutsAroundTheNeighbour)
+{
     RecordingRecorder r;
-    r.stroke(path({{200, 100}, {240, 100}, {240, 300}, {200, 300}}));  // box 188..252 x 88..312
-    r.stroke(bar(262, 180, 220));                                       // box 250..274 x 168..232
+    r.stroke(path({{200, 100}, {240, 100}, {240, 300}, {200, 300}})); // box 188..252 x 88..312
+    r.stroke(bar(262, 180, 220));                                     // box 250..274 x 168..232
     r.erased.clear();
     EXPECT_TRUE(r.stroke(line({205, 60}, {265, 340})));
     ASSERT_EQ(r.mAreas.size(), 1u);
@@ -159,38 +170,43 @@ TEST(StrokeRecorderTest, StrikeThroughCutsAroundTheNeighbour) {
         EXPECT_DOUBLE_EQ(got.width, w);
         EXPECT_DOUBLE_EQ(got.height, h);
     };
-    expectRect(r.erased[0], 250, 53, 22, 115);   // above the neighbour
-    expectRect(r.erased[1], 250, 232, 22, 115);  // below it
-    expectRect(r.erased[2], 188, 48, 62, 304);   // the character, up to the neighbour
+    expectRect(r.erased[0], 250, 53, 22, 115);  // above the neighbour
+    expectRect(r.erased[1], 250, 232, 22, 115); // below it
+    expectRect(r.erased[2], 188, 48, 62, 304);  // the character, up to the neighbour
     EXPECT_EQ(r.traces, std::vector<std::string>{"SPECIAL CLEAR"});
     EXPECT_EQ(r.answerHidden, 0);
 }
 
-TEST(StrokeRecorderTest, OutlineSlotsWrapAfterEight) {
+TEST(StrokeRecorderTest, OutlineSlotsWrapAfterEight)
+{
     RecordingRecorder r;
-    for (int i = 0; i < 8; ++i) r.stroke(bar(100 + 40 * i));
-    r.stroke(line({60, 150}, {140, 150}));  // into area 0 from outside: new slot
+    for (int i = 0; i < 8; ++i)
+        r.stroke(bar(100 + 40 * i));
+    r.stroke(line({60, 150}, {140, 150})); // into area 0 from outside: new slot
     EXPECT_EQ(r.mAreas[0].spriteIndex, 0);
     EXPECT_EQ(r.mSpritePoolIndex, 1u);
 }
 
 // The grouping a tool can run on recorded strokes is the board's own.
-TEST(StrokeRecorderTest, GroupStrokesMatchesTheBoard) {
+TEST(StrokeRecorderTest, GroupStrokesMatchesTheBoard)
+{
     const std::vector<PointerStroke> strokes = {
-        path({{130, 100}, {100, 170}, {150, 170}}), bar(135, 130, 210),  // a 4 in two strokes
-        path({{200, 100}, {250, 100}, {215, 210}}),                      // a 7
-        {{400, 400}},                                                    // a tap
-        line({350, 60}, {355, 90}),                                      // a tick of its own
+        path({{130, 100}, {100, 170}, {150, 170}}),
+        bar(135, 130, 210),                         // a 4 in two strokes
+        path({{200, 100}, {250, 100}, {215, 210}}), // a 7
+        {{400, 400}},                               // a tap
+        line({350, 60}, {355, 90}),                 // a tick of its own
     };
     BoardOnStage<> b;
     b.write(strokes);
 
     std::vector<Stroke> flat;
-    for (const auto& s : strokes) flat.push_back(flatten(s));
+    for (const auto& s : strokes)
+        flat.push_back(flatten(s));
     const RecognitionRequest grouped = StrokeRecorder::groupStrokes(flat);
     EXPECT_EQ(grouped, b.recorder().mAreas);
     ASSERT_EQ(grouped.size(), 3u);
     EXPECT_EQ(grouped[0].vectors.size(), 2u);
 }
 
-}  // namespace
+} // namespace

@@ -12,8 +12,7 @@
 
 namespace {
 
-struct Size
-{
+struct Size {
     int width;
     int height;
 };
@@ -65,38 +64,37 @@ TEST(AssetFactory, EveryImageMakesAFreshBitmapFromItsOwnEmbeddedFile)
 
 TEST(AssetFactory, ImagesHaveTheSizesTheLayoutsExpect)
 {
-    const struct
-    {
+    const struct {
         const ImageClass& image;
         int width;
         int height;
     } table[] = {
-        {AssetFactory::Bird, 18, 18},                 // radius 9 bodies
+        {AssetFactory::Bird, 18, 18}, // radius 9 bodies
         {AssetFactory::BirdInSling, 18, 18},
         {AssetFactory::BirdSplitWheel, 18, 18},
-        {AssetFactory::BirdTrjectory, 4, 4},          // dots placed 2 px up and left of their point
+        {AssetFactory::BirdTrjectory, 4, 4}, // dots placed 2 px up and left of their point
         {AssetFactory::BirdTrjectory2, 4, 4},
         {AssetFactory::BirdTrace2, 4, 4},
-        {AssetFactory::ImgTarget, 54, 54},            // 54 x 54 target boxes
+        {AssetFactory::ImgTarget, 54, 54}, // 54 x 54 target boxes
         {AssetFactory::ImgTargetTrickShot, 54, 54},
         {AssetFactory::ImgFlyingTarget, 94, 66},
-        {AssetFactory::TrickBar, 150, 40},            // 150 x 40 bar bodies
+        {AssetFactory::TrickBar, 150, 40}, // 150 x 40 bar bodies
         {AssetFactory::TrickBarBack, 150, 40},
         {AssetFactory::ImgPhysicsBrick110x12, 110, 12},
         {AssetFactory::ImgPhysicsWheel20, 20, 20},
-        {AssetFactory::ImgDefence1, 12, 10},          // 12 x 10 per armour step
+        {AssetFactory::ImgDefence1, 12, 10}, // 12 x 10 per armour step
         {AssetFactory::ImgDefence5, 12, 50},
         {AssetFactory::ImgDefence10, 12, 100},
         {AssetFactory::ImgBtnReset, 554, 121},        // the 554 x 121 outline
         {AssetFactory::ImgBtnBgSelectLeft, 277, 121}, // two halves side by side fill it
         {AssetFactory::ImgBtnBgSelectRight, 277, 121},
-        {AssetFactory::ImgBtnBottom, 103, 103},       // fraction input buttons are 103 x 103
-        {AssetFactory::ImgBtn_1, 192, 148},           // level grid pitch 216 x 192
+        {AssetFactory::ImgBtnBottom, 103, 103}, // fraction input buttons are 103 x 103
+        {AssetFactory::ImgBtn_1, 192, 148},     // level grid pitch 216 x 192
         {AssetFactory::ImgBtn_14_H, 192, 148},
         {AssetFactory::ImgBtn_Star_Disabled, 192, 148},
-        {AssetFactory::ImgBtn_Background, 200, 156},  // placed at (-4, -4) behind the button
+        {AssetFactory::ImgBtn_Background, 200, 156}, // placed at (-4, -4) behind the button
         {AssetFactory::ImgStars_0, 150, 44},
-        {AssetFactory::ImgD1, 200, 200},              // cards on a 261 px pitch
+        {AssetFactory::ImgD1, 200, 200}, // cards on a 261 px pitch
         {AssetFactory::ImgQuestion2, 200, 200},
     };
     for (const auto& row : table) {
@@ -122,8 +120,8 @@ TEST(AssetFactory, SizesFitTheirLayouts)
     EXPECT_LE(sizeOf(AssetFactory::ImgBtn_1).height - 12 + sizeOf(AssetFactory::ImgStars_3).height, 192);
     EXPECT_LE(sizeOf(AssetFactory::ImgBtn_1).width, 216);
     // Won panel (560 x 300): the star pictures fit the band above the button at y 160.
-    for (const ImageClass* stars : {&AssetFactory::ImgYouWonSingleBigStar, &AssetFactory::ImgYouWonStars1, &AssetFactory::ImgYouWonStars3,
-                                    &AssetFactory::ImgGameLostFace}) {
+    for (const ImageClass* stars : {&AssetFactory::ImgYouWonSingleBigStar, &AssetFactory::ImgYouWonStars1,
+                                    &AssetFactory::ImgYouWonStars3, &AssetFactory::ImgGameLostFace}) {
         EXPECT_LE(sizeOf(*stars).height, 160) << stars->file();
         EXPECT_LE(sizeOf(*stars).width, 560) << stars->file();
     }
@@ -139,12 +137,15 @@ TEST(AssetFactory, SizesFitTheirLayouts)
 
 TEST(AssetFactory, DigitsAndSignsShareOneCellInEveryColour)
 {
-    const ImageClass* normal[] = {&AssetFactory::Img0, &AssetFactory::Img1, &AssetFactory::Img2, &AssetFactory::Img3, &AssetFactory::Img4,
-                                  &AssetFactory::Img5, &AssetFactory::Img6, &AssetFactory::Img7, &AssetFactory::Img8, &AssetFactory::Img9};
-    const ImageClass* red[] = {&AssetFactory::Img0W, &AssetFactory::Img1W, &AssetFactory::Img2W, &AssetFactory::Img3W, &AssetFactory::Img4W,
-                               &AssetFactory::Img5W, &AssetFactory::Img6W, &AssetFactory::Img7W, &AssetFactory::Img8W, &AssetFactory::Img9W};
-    const ImageClass* green[] = {&AssetFactory::Img0R, &AssetFactory::Img1R, &AssetFactory::Img2R, &AssetFactory::Img3R, &AssetFactory::Img4R,
-                                 &AssetFactory::Img5R, &AssetFactory::Img6R, &AssetFactory::Img7R, &AssetFactory::Img8R, &AssetFactory::Img9R};
+    const ImageClass* normal[] = {&AssetFactory::Img0, &AssetFactory::Img1, &AssetFactory::Img2, &AssetFactory::Img3,
+                                  &AssetFactory::Img4, &AssetFactory::Img5, &AssetFactory::Img6, &AssetFactory::Img7,
+                                  &AssetFactory::Img8, &AssetFactory::Img9};
+    const ImageClass* red[] = {&AssetFactory::Img0W, &AssetFactory::Img1W, &AssetFactory::Img2W, &AssetFactory::Img3W,
+                               &AssetFactory::Img4W, &AssetFactory::Img5W, &AssetFactory::Img6W, &AssetFactory::Img7W,
+                               &AssetFactory::Img8W, &AssetFactory::Img9W};
+    const ImageClass* green[] = {&AssetFactory::Img0R, &AssetFactory::Img1R, &AssetFactory::Img2R, &AssetFactory::Img3R,
+                                 &AssetFactory::Img4R, &AssetFactory::Img5R, &AssetFactory::Img6R, &AssetFactory::Img7R,
+                                 &AssetFactory::Img8R, &AssetFactory::Img9R};
     const int cell = sizeOf(AssetFactory::Img0).height;
     EXPECT_EQ(cell, 131); // the fraction layouts take 131 as a line of digits
     for (int d = 0; d < 10; ++d) {
@@ -158,7 +159,8 @@ TEST(AssetFactory, DigitsAndSignsShareOneCellInEveryColour)
     }
     for (const auto& e : AssetFactory::images()) {
         std::string_view f = e.media->file();
-        bool equationSign = f.starts_with("img/img_") || f.starts_with("img/comma") || f.starts_with("img/dot") || f.starts_with("img/bracket");
+        bool equationSign = f.starts_with("img/img_") || f.starts_with("img/comma") || f.starts_with("img/dot") ||
+                            f.starts_with("img/bracket");
         if (equationSign && !f.starts_with("img/img_line")) {
             EXPECT_EQ(sizeOf(*e.media).height, cell) << f;
         }
@@ -186,8 +188,9 @@ TEST(AssetFactory, NotepadResetIsTheButtonBottomPicture)
     ASSERT_EQ(a->width(), b->width());
     ASSERT_EQ(a->height(), b->height());
     EXPECT_EQ(a->getVector(a->rect()), b->getVector(b->rect()));
-    for (const ImageClass* extra : {&ExtraMedia::ImgBtnShowNotepad, &ExtraMedia::ImgBtnHideNotepad, &ExtraMedia::ImgBtnHideNotepadTop,
-                                    &ExtraMedia::ImgBtnResetNotepadTop, &ExtraMedia::CustomBackground})
+    for (const ImageClass* extra :
+         {&ExtraMedia::ImgBtnShowNotepad, &ExtraMedia::ImgBtnHideNotepad, &ExtraMedia::ImgBtnHideNotepadTop,
+          &ExtraMedia::ImgBtnResetNotepadTop, &ExtraMedia::CustomBackground})
         EXPECT_NE(EmbeddedFiles::find(extra->file()), nullptr) << extra->file();
 }
 
@@ -203,7 +206,8 @@ TEST(AssetFactory, EverySoundIsAPlayableRecordingAndTheLanguagesDiffer)
     const EmbeddedFile* de = EmbeddedFiles::find(AssetFactory::DeSnd1.file());
     const EmbeddedFile* en = EmbeddedFiles::find(AssetFactory::EnSnd1.file());
     ASSERT_TRUE(de && en);
-    EXPECT_FALSE(de->size == en->size && std::equal(de->data, de->data + de->size, en->data)) << "d1 must be two recordings";
+    EXPECT_FALSE(de->size == en->size && std::equal(de->data, de->data + de->size, en->data))
+        << "d1 must be two recordings";
 }
 
 TEST(AssetFactory, DataBlockAndFonts)

@@ -21,20 +21,19 @@ std::shared_ptr<Bitmap> image(int w, int h, double x = 0, double y = 0)
 
 TEST(BitmapSprite, PlacesTheImage)
 {
-    const struct
-    {
+    const struct {
         int w, h;
         double x, y;
         bool centre;
         double offsetY;
         double wantX, wantY;
     } cases[] = {
-        {40, 30, 0, 0, false, 0, 0, 0},       // own position
-        {40, 30, 0, 0, true, 0, -20, -15},    // centred
-        {40, 30, 0, 0, true, 5, -20, -10},    // centred and shifted down
+        {40, 30, 0, 0, false, 0, 0, 0},        // own position
+        {40, 30, 0, 0, true, 0, -20, -15},     // centred
+        {40, 30, 0, 0, true, 5, -20, -10},     // centred and shifted down
         {41, 31, 0, 0, true, 0, -20.5, -15.5}, // odd sizes give half pixels
-        {40, 30, 7, 3, false, 2, 7, 5},       // uncentred keeps x, y shifted
-        {40, 30, 7, 3, true, 0, -20, -15},    // centring replaces the old position
+        {40, 30, 7, 3, false, 2, 7, 5},        // uncentred keeps x, y shifted
+        {40, 30, 7, 3, true, 0, -20, -15},     // centring replaces the old position
     };
     for (const auto& c : cases) {
         auto content = image(c.w, c.h, c.x, c.y);

@@ -12,16 +12,14 @@
 
 namespace {
 
-struct CountingEngine : IDragAndDropEngine
-{
+struct CountingEngine : IDragAndDropEngine {
     int notices = 0;
     void onSuccessSoundFinish() override { ++notices; }
 };
 
 // Spoken sounds in English, task mode 215 (addition) unless a test changes it;
 // the settings are put back afterwards.
-class SoundManagerTest : public ::testing::Test
-{
+class SoundManagerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -60,8 +58,7 @@ protected:
 
     HeadlessRuntime mRuntime;
     CountingEngine mEngine;
-    struct
-    {
+    struct {
         bool enabled;
         int language;
         int mode;
@@ -125,7 +122,8 @@ TEST_F(SoundManagerTest, EquationAskedDuringAnEquationSpeaksItsNumbersThenRunsAg
     auto seen = run(*sm, 20000);
     // The running equation takes the new second number and result; then the
     // new one is spoken from its first number.
-    std::vector<std::pair<int, int>> want = {{1, 0}, {2, 11}, {3, 4}, {4, 12}, {5, 9}, {1, 9}, {2, 11}, {3, 4}, {4, 12}, {5, 9}, {0, -1}};
+    std::vector<std::pair<int, int>> want = {{1, 0},  {2, 11}, {3, 4},  {4, 12}, {5, 9}, {1, 9},
+                                             {2, 11}, {3, 4},  {4, 12}, {5, 9},  {0, -1}};
     EXPECT_EQ(seen, want);
     EXPECT_EQ(mEngine.notices, 2);
 }

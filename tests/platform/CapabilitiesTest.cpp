@@ -8,9 +8,9 @@
 TEST(Capabilities, LanguageIsTheLowerCasePrimarySubtag)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_DE.UTF-8", "de"}, {"de", "de"},        {"RU_ru", "ru"},    {"pt-BR", "pt"},   {"fr_CA@euro", "fr"},
-        {"nb_NO.utf8", "nb"},  {"sr@latin", "sr"},  {"fil_PH", "fil"},  {"C", "en"},       {"C.UTF-8", "en"},
-        {"POSIX", "en"},       {"", "en"},          {"1234", "en"},     {"d", "en"},       {"deutsch", "en"},
+        {"de_DE.UTF-8", "de"}, {"de", "de"},       {"RU_ru", "ru"},   {"pt-BR", "pt"}, {"fr_CA@euro", "fr"},
+        {"nb_NO.utf8", "nb"},  {"sr@latin", "sr"}, {"fil_PH", "fil"}, {"C", "en"},     {"C.UTF-8", "en"},
+        {"POSIX", "en"},       {"", "en"},         {"1234", "en"},    {"d", "en"},     {"deutsch", "en"},
     };
     for (const auto& [locale, expected] : cases)
         EXPECT_EQ(Capabilities::normaliseLanguage(locale), expected) << locale;

@@ -4,8 +4,8 @@
 
 TEST(CommandLine, OptionsAndErrors)
 {
-    auto line = CommandLine::parse({"--demo", "out", "--data-dir=/tmp/d", "--lang", "de_DE.UTF-8", "--debug-aids",
-                                    "--screenshot-dir", "shots"});
+    auto line = CommandLine::parse(
+        {"--demo", "out", "--data-dir=/tmp/d", "--lang", "de_DE.UTF-8", "--debug-aids", "--screenshot-dir", "shots"});
     EXPECT_TRUE(line.error.empty()) << line.error;
     EXPECT_EQ(line.demoDir, "out");
     EXPECT_EQ(line.dataDir, "/tmp/d");

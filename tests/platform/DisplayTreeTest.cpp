@@ -52,8 +52,8 @@ TEST(DisplayTree, InvalidOperationsThrow)
     auto a = std::make_shared<Sprite>();
     auto b = a->addChild(std::make_shared<Sprite>());
     auto stranger = std::make_shared<Shape>();
-    EXPECT_THROW(b->addChild(a), std::invalid_argument);     // an ancestor
-    EXPECT_THROW(a->addChild(a), std::invalid_argument);     // itself
+    EXPECT_THROW(b->addChild(a), std::invalid_argument); // an ancestor
+    EXPECT_THROW(a->addChild(a), std::invalid_argument); // itself
     EXPECT_THROW(a->removeChild(stranger), std::invalid_argument);
     EXPECT_THROW(a->getChildAt(1), std::out_of_range);
     EXPECT_THROW(a->addChildAt(stranger, 5), std::out_of_range);
@@ -166,8 +166,8 @@ TEST(HitTest, ShapeFlagUsesTheDrawnShape)
     auto s = rt.stage().addChild(std::make_shared<Sprite>());
     s->graphics().beginFill(0);
     s->graphics().drawCircle(50, 50, 50);
-    EXPECT_TRUE(s->hitTestPoint(3, 3, false));  // in the bounding box
-    EXPECT_FALSE(s->hitTestPoint(3, 3, true));  // outside the circle
+    EXPECT_TRUE(s->hitTestPoint(3, 3, false)); // in the bounding box
+    EXPECT_FALSE(s->hitTestPoint(3, 3, true)); // outside the circle
     EXPECT_TRUE(s->hitTestPoint(50, 50, true));
 }
 

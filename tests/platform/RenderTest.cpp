@@ -13,7 +13,10 @@
 
 namespace {
 
-int red(std::uint32_t c) { return (c >> 16) & 0xFF; }
+int red(std::uint32_t c)
+{
+    return (c >> 16) & 0xFF;
+}
 
 } // namespace
 
@@ -44,9 +47,9 @@ TEST(Render, SmallSceneToPng)
     ASSERT_TRUE(img);
     ASSERT_EQ(img->width(), 200);
 
-    EXPECT_EQ(img->getPixel(50, 50), 0xFF0000u);   // fill
-    EXPECT_EQ(img->getPixel(5, 5), 0xFFFFFFu);     // background
-    EXPECT_EQ(img->getPixel(155, 15), 0x0000FFu);  // bitmap
+    EXPECT_EQ(img->getPixel(50, 50), 0xFF0000u);  // fill
+    EXPECT_EQ(img->getPixel(5, 5), 0xFFFFFFu);    // background
+    EXPECT_EQ(img->getPixel(155, 15), 0x0000FFu); // bitmap
     // The disc's edge at 45 degrees is antialiased: partly red.
     int edgeX = 50 + static_cast<int>(30 * 0.7071), edgeY = edgeX;
     bool partial = false;
@@ -102,7 +105,7 @@ TEST(Text, AutoSizeKeepsTheChosenEdge)
     EXPECT_NEAR(left.height(), left.textHeight() + 4, 1e-9);
     EXPECT_GT(left.textWidth(), 20);
     EXPECT_DOUBLE_EQ(left.x(), 100);
-    EXPECT_NEAR(right.x() + right.width(), 200, 1e-9);      // right edge of the 100-wide field
+    EXPECT_NEAR(right.x() + right.width(), 200, 1e-9);       // right edge of the 100-wide field
     EXPECT_NEAR(centre.x() + centre.width() / 2, 150, 1e-9); // centre of the 100-wide field
 
     // More text: longer; a line break adds a line.

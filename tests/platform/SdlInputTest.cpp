@@ -59,7 +59,8 @@ struct Recorder {
         for (const auto* type : {&MouseEvent::MOUSE_DOWN, &MouseEvent::MOUSE_MOVE, &MouseEvent::MOUSE_UP})
             stage.addEventListener(*type, [this](Event& e) {
                 auto& m = static_cast<MouseEvent&>(e);
-                seen.push_back(e.type() + " " + std::to_string(int(m.stageX())) + "," + std::to_string(int(m.stageY())));
+                seen.push_back(e.type() + " " + std::to_string(int(m.stageX())) + "," +
+                               std::to_string(int(m.stageY())));
             });
         stage.addEventListener(Event::RESIZE, [this, &runtime](Event&) {
             seen.push_back("resize " + std::to_string(runtime.stage().stageWidth()) + "x" +
@@ -114,8 +115,8 @@ TEST(SdlInput, MousePositionsAreScaledToDrawablePixels)
 TEST(SdlInput, KeysCarryTheRuntimesCodesAndAnUnhandledBackKeyQuits)
 {
     const std::pair<SDL_Keycode, unsigned> codes[] = {
-        {SDLK_ESCAPE, 16777238}, {SDLK_AC_BACK, 16777238}, {SDLK_s, 83}, {SDLK_a, 65},
-        {SDLK_0, 48},            {SDLK_RETURN, 13},        {SDLK_LEFT, 37}, {SDLK_F1, 112},
+        {SDLK_ESCAPE, 16777238}, {SDLK_AC_BACK, 16777238}, {SDLK_s, 83},   {SDLK_a, 65}, {SDLK_0, 48},
+        {SDLK_RETURN, 13},       {SDLK_LEFT, 37},          {SDLK_F1, 112},
     };
     for (const auto& [sym, code] : codes)
         EXPECT_EQ(SdlInput::keyCode(sym), code) << sym;
@@ -151,6 +152,5 @@ TEST(SdlInput, FocusLossAndBackgroundDeactivateOnceAndZeroSizeIsNoResize)
     runtime.drainPosted();
     EXPECT_EQ(runtime.stage().stageWidth(), 1024);
     EXPECT_EQ(runtime.stage().fullScreenHeight(), 768);
-    EXPECT_EQ(record.seen,
-              (std::vector<std::string>{"deactivate", "activate", "deactivate", "resize 1024x768"}));
+    EXPECT_EQ(record.seen, (std::vector<std::string>{"deactivate", "activate", "deactivate", "resize 1024x768"}));
 }

@@ -19,7 +19,10 @@ void put16(std::vector<std::uint8_t>& b, std::uint16_t v)
     b.push_back(std::uint8_t(v >> 8));
 }
 
-void putTag(std::vector<std::uint8_t>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+void putTag(std::vector<std::uint8_t>& b, const char* tag)
+{
+    b.insert(b.end(), tag, tag + 4);
+}
 
 // A PCM WAV of the given number of frames, with an extra chunk before "data".
 std::vector<std::uint8_t> wav(std::uint32_t rate, std::uint16_t channels, std::uint32_t frames,

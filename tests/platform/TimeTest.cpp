@@ -23,8 +23,7 @@ TEST(Timers, FireInTimeOrderOnTheVirtualClock)
     fast->start();
     rt.advance(650);
     // At 600 both are due: the one scheduled first (slow, at 300) fires first.
-    EXPECT_EQ(log, (std::vector<std::string>{"fast@200", "slow@300", "fast@400", "slow@600", "slowDone",
-                                             "fast@600"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"fast@200", "slow@300", "fast@400", "slow@600", "slowDone", "fast@600"}));
     EXPECT_FALSE(slow->running());
     EXPECT_EQ(slow->currentCount(), 2);
     EXPECT_TRUE(fast->running());

@@ -79,7 +79,8 @@ struct EchoFixture {
     // most a few seconds of real time).
     void pumpUntil(std::size_t count)
     {
-        ::pumpUntil(runtime, [&] { return replies.size() >= count; }, std::chrono::seconds(10));
+        ::pumpUntil(
+            runtime, [&] { return replies.size() >= count; }, std::chrono::seconds(10));
     }
 
     HeadlessRuntime runtime;
@@ -168,9 +169,8 @@ TEST(Worker, UnknownProgramIsALoggedLoadFailure)
 TEST(Worker, ProgramThatThrowsIsReportedAndTheWorkerStillShutsDown)
 {
     LogCapture log;
-    WorkerDomain::current().registerProgram("test/broken", []() -> std::shared_ptr<void> {
-        throw std::runtime_error("no channels");
-    });
+    WorkerDomain::current().registerProgram("test/broken",
+                                            []() -> std::shared_ptr<void> { throw std::runtime_error("no channels"); });
     auto worker = WorkerDomain::current().createWorker("test/broken");
     worker->start();
     worker->terminate();

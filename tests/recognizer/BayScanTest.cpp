@@ -21,7 +21,8 @@ const NamedScan SCANS[] = {{"ca", &Vecl::ca}, {"cb", &Vecl::cb}, {"cc", &Vecl::c
                            {"ce", &Vecl::ce}, {"cf", &Vecl::cf}, {"cg", &Vecl::cg}, {"ch", &Vecl::ch}};
 
 // Row 8 from x = 8 to 24 over columns 8 and 24 down to row 40: an arch.
-RecognitionGrid cap() {
+RecognitionGrid cap()
+{
     RecognitionGrid g{};
     gridart::row(g, 8, 8, 24);
     gridart::column(g, 8, 8, 40);
@@ -30,7 +31,8 @@ RecognitionGrid cap() {
 }
 
 // The same upside down: columns 8 and 24 from row 8 standing on row 40.
-RecognitionGrid cup() {
+RecognitionGrid cup()
+{
     RecognitionGrid g{};
     gridart::row(g, 40, 8, 24);
     gridart::column(g, 8, 8, 40);
@@ -38,26 +40,31 @@ RecognitionGrid cup() {
     return g;
 }
 
-TrapList runScan(Vecl& v, const NamedScan& s, const RecognitionGrid& g, bool cleanUp = true) {
+TrapList runScan(Vecl& v, const NamedScan& s, const RecognitionGrid& g, bool cleanUp = true)
+{
     v.mAA1 = g;
     TrapList out;
     (v.*s.scan)(1, out, cleanUp);
     return out;
 }
 
-}  // namespace
+} // namespace
 
 struct ShapeCase {
     const char* shape;
     RecognitionGrid (*make)();
-    std::vector<TrapList> perScan;  // expected records of ca .. ch
+    std::vector<TrapList> perScan; // expected records of ca .. ch
 };
 
-void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.shape; }
+void PrintTo(const ShapeCase& c, std::ostream* os)
+{
+    *os << c.shape;
+}
 
 class BayScanShapes : public testing::TestWithParam<ShapeCase> {};
 
-TEST_P(BayScanShapes, YieldTheWorkedRecords) {
+TEST_P(BayScanShapes, YieldTheWorkedRecords)
+{
     auto v = std::make_unique<Vecl>();
     const ShapeCase& c = GetParam();
     for (std::size_t i = 0; i < 8; ++i) {
@@ -66,36 +73,38 @@ TEST_P(BayScanShapes, YieldTheWorkedRecords) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, BayScanShapes,
-    testing::Values(ShapeCase{"cap",
-                              cap,
-                              {{TrapRecord(15, 240, 135, 9, 23, 9, 9)},
-                               {},
-                               {},
-                               {},
-                               {TrapRecord(14, 150, 139, 9, 14, 9, 12)},
-                               {},
-                               {TrapRecord(14, 309, 150, 20, 23, 9, 14)},
-                               {}}},
-                    ShapeCase{"cup",
-                              cup,
-                              {{},
-                               {TrapRecord(15, 240, 585, 9, 23, 39, 39)},
-                               {},
-                               {},
-                               {},
-                               {TrapRecord(13, 136, 494, 9, 13, 36, 39)},
-                               {},
-                               {TrapRecord(14, 298, 533, 18, 23, 36, 39)}}}),
-    [](const testing::TestParamInfo<ShapeCase>& i) { return std::string(i.param.shape); });
+INSTANTIATE_TEST_SUITE_P(Examples, BayScanShapes,
+                         testing::Values(ShapeCase{"cap",
+                                                   cap,
+                                                   {{TrapRecord(15, 240, 135, 9, 23, 9, 9)},
+                                                    {},
+                                                    {},
+                                                    {},
+                                                    {TrapRecord(14, 150, 139, 9, 14, 9, 12)},
+                                                    {},
+                                                    {TrapRecord(14, 309, 150, 20, 23, 9, 14)},
+                                                    {}}},
+                                         ShapeCase{"cup",
+                                                   cup,
+                                                   {{},
+                                                    {TrapRecord(15, 240, 585, 9, 23, 39, 39)},
+                                                    {},
+                                                    {},
+                                                    {},
+                                                    {TrapRecord(13, 136, 494, 9, 13, 36, 39)},
+                                                    {},
+                                                    {TrapRecord(14, 298, 533, 18, 23, 36, 39)}}}),
+                         [](const testing::TestParamInfo<ShapeCase>& i) { return std::string(i.param.shape); });
 
-TEST(BayScans, EmptyGridYieldsNothing) {
+TEST(BayScans, EmptyGridYieldsNothing)
+{
     auto v = std::make_unique<Vecl>();
-    for (const NamedScan& s : SCANS) EXPECT_TRUE(runScan(*v, s, RecognitionGrid{}).empty()) << s.name;
+    for (const NamedScan& s : SCANS)
+        EXPECT_TRUE(runScan(*v, s, RecognitionGrid{}).empty()) << s.name;
 }
 
-TEST(BayScans, SeedsGatherAlongTheFarSideAndKeepTheirColourWithoutCleanUp) {
+TEST(BayScans, SeedsGatherAlongTheFarSideAndKeepTheirColourWithoutCleanUp)
+{
     auto v = std::make_unique<Vecl>();
     // Equal depth puts each seed at the end of walk A, so the seeds of the
     // cap's underside line row 9 from the right; ca marks with 3, cb with 2.
@@ -112,7 +121,8 @@ TEST(BayScans, SeedsGatherAlongTheFarSideAndKeepTheirColourWithoutCleanUp) {
     EXPECT_EQ(v->mAA1, expected) << gridart::toArt(v->mAA1);
 }
 
-TEST(BayScans, GroupsOfFourSeedsOrFewerMakeNoRecordButAreCleared) {
+TEST(BayScans, GroupsOfFourSeedsOrFewerMakeNoRecordButAreCleared)
+{
     auto v = std::make_unique<Vecl>();
     for (int inner = 1; inner <= 6; ++inner) {
         RecognitionGrid g{};
@@ -127,7 +137,8 @@ TEST(BayScans, GroupsOfFourSeedsOrFewerMakeNoRecordButAreCleared) {
     }
 }
 
-TEST(BayScans, AppendAfterExistingRecordsInColumnMajorOrder) {
+TEST(BayScans, AppendAfterExistingRecordsInColumnMajorOrder)
+{
     auto v = std::make_unique<Vecl>();
     // Two caps side by side: two bottom bays, the left one first.
     RecognitionGrid g{};
@@ -146,7 +157,8 @@ TEST(BayScans, AppendAfterExistingRecordsInColumnMajorOrder) {
     EXPECT_EQ(out[2], TrapRecord(11, 253, 99, 18, 28, 9, 9));
 }
 
-TEST(BayScans, StartCellsOfInkAndWalksEndingOnTheBorderGiveNoSeed) {
+TEST(BayScans, StartCellsOfInkAndWalksEndingOnTheBorderGiveNoSeed)
+{
     auto v = std::make_unique<Vecl>();
     // A cap whose legs reach the bottom row: start cells under the legs are
     // ink; the others climb into the cap or to row 0.
@@ -160,7 +172,8 @@ TEST(BayScans, StartCellsOfInkAndWalksEndingOnTheBorderGiveNoSeed) {
     EXPECT_TRUE(runScan(*v, SCANS[0], flat).empty());
 }
 
-TEST(BayScans, DiagonalStepsDoNotSlipBetweenCornerTouchingInk) {
+TEST(BayScans, DiagonalStepsDoNotSlipBetweenCornerTouchingInk)
+{
     auto v = std::make_unique<Vecl>();
     // A closed triangle whose long side is a staircase of cells touching
     // only at their corners: no walk may enter it, so no scan finds a bay
@@ -169,14 +182,16 @@ TEST(BayScans, DiagonalStepsDoNotSlipBetweenCornerTouchingInk) {
     RecognitionGrid g{};
     gridart::column(g, 25, 5, 30);
     gridart::row(g, 30, 5, 25);
-    for (int x = 5; x <= 25; ++x) g[x][30 - x] = 1;
+    for (int x = 5; x <= 25; ++x)
+        g[x][30 - x] = 1;
     for (const NamedScan& s : SCANS) {
         EXPECT_TRUE(runScan(*v, s, g).empty()) << s.name;
         EXPECT_EQ(v->mAA1, g);
     }
 }
 
-TEST(BayScans, DilatedGridsAndUnknownCodes) {
+TEST(BayScans, DilatedGridsAndUnknownCodes)
+{
     auto v = std::make_unique<Vecl>();
     v->mV32 = cap();
     TrapList out;
@@ -189,15 +204,17 @@ TEST(BayScans, DilatedGridsAndUnknownCodes) {
     }
 }
 
-TEST(BayScans, RandomGridsAreLeftUnchangedAndRecordsAreWellFormed) {
+TEST(BayScans, RandomGridsAreLeftUnchangedAndRecordsAreWellFormed)
+{
     auto v = std::make_unique<Vecl>();
     std::mt19937 rng(12345);
     for (int round = 0; round < 300; ++round) {
         RecognitionGrid g{};
-        const int density = 5 + round % 40;  // percent of ink
+        const int density = 5 + round % 40; // percent of ink
         std::uniform_int_distribution<int> pct(0, 99);
         for (auto& col : g)
-            for (int& c : col) c = pct(rng) < density ? 1 : 0;
+            for (int& c : col)
+                c = pct(rng) < density ? 1 : 0;
         const int code = 1 + round % 6;
         *v->grid(code) = g;
         for (const NamedScan& s : SCANS) {
@@ -212,15 +229,18 @@ TEST(BayScans, RandomGridsAreLeftUnchangedAndRecordsAreWellFormed) {
     }
 }
 
-TEST(BayScans, FillCountsTheEightConnectedSeedGroup) {
+TEST(BayScans, FillCountsTheEightConnectedSeedGroup)
+{
     auto v = std::make_unique<Vecl>();
-    RecognitionGrid g = gridart::fromArt({
-        "4...",
-        ".4..",
-        ".44.",
-        "...4",
-        "4...",
-    }, 3, 5);
+    RecognitionGrid g = gridart::fromArt(
+        {
+            "4...",
+            ".4..",
+            ".44.",
+            "...4",
+            "4...",
+        },
+        3, 5);
     TrapRecord r;
     v->bg(g, 3, 5, 0, r);
     EXPECT_EQ(r, TrapRecord(5, 3 + 4 + 4 + 5 + 6, 5 + 6 + 7 + 7 + 8, 3, 6, 5, 8));

@@ -15,11 +15,13 @@
 namespace countpatterns {
 
 // The presence set of counts.
-inline PresenceSet pattern(const DigitTest::Counts& n) {
+inline PresenceSet pattern(const DigitTest::Counts& n)
+{
     const std::size_t c[] = {n.L, n.R, n.T, n.B, n.LT, n.RB, n.RT, n.LB};
     unsigned p = 0;
     for (int i = 0; i < kBayListCount; ++i) {
-        if (c[i] != 0) p |= 1u << i;
+        if (c[i] != 0)
+            p |= 1u << i;
     }
     return static_cast<PresenceSet>(p);
 }
@@ -27,7 +29,8 @@ inline PresenceSet pattern(const DigitTest::Counts& n) {
 // The presence patterns for which some gate-passing counts pass `rejects`
 // (a test's count rows: true = rejected).
 template <class Rejects>
-PresenceTable passable(Rejects rejects) {
+PresenceTable passable(Rejects rejects)
+{
     PresenceTable t;
     DigitTest::Counts n{};
     for (n.L = 0; n.L <= 4; ++n.L)
@@ -38,33 +41,41 @@ PresenceTable passable(Rejects rejects) {
                         for (n.RB = 0; n.RB <= 4; ++n.RB)
                             for (n.RT = 0; n.RT <= 3; ++n.RT)
                                 for (n.LB = 0; n.LB <= 3; ++n.LB) {
-                                    if (n.L + n.R + n.T + n.B + n.LT + n.RB + n.RT + n.LB > 12) continue;
-                                    if (rejects(n)) continue;
+                                    if (n.L + n.R + n.T + n.B + n.LT + n.RB + n.RT + n.LB > 12)
+                                        continue;
+                                    if (rejects(n))
+                                        continue;
                                     t = t.with({pattern(n)});
                                 }
     return t;
 }
 
 // The sets of a table, as patterns of eight digits (L R T B LT RB RT LB).
-inline std::string digits(PresenceSet p) {
+inline std::string digits(PresenceSet p)
+{
     std::string s;
-    for (int i = 0; i < kBayListCount; ++i) s += (p >> i) & 1u ? '1' : '0';
+    for (int i = 0; i < kBayListCount; ++i)
+        s += (p >> i) & 1u ? '1' : '0';
     return s;
 }
 
 // How many sets lie in both tables; the sets of `a` that are not in `b`.
-inline int countBoth(const PresenceTable& a, const PresenceTable& b) {
+inline int countBoth(const PresenceTable& a, const PresenceTable& b)
+{
     int n = 0;
-    for (unsigned p = 0; p < 256; ++p) n += a.contains(static_cast<PresenceSet>(p)) && b.contains(static_cast<PresenceSet>(p));
+    for (unsigned p = 0; p < 256; ++p)
+        n += a.contains(static_cast<PresenceSet>(p)) && b.contains(static_cast<PresenceSet>(p));
     return n;
 }
-inline std::vector<std::string> onlyIn(const PresenceTable& a, const PresenceTable& b) {
+inline std::vector<std::string> onlyIn(const PresenceTable& a, const PresenceTable& b)
+{
     std::vector<std::string> out;
     for (unsigned p = 0; p < 256; ++p) {
         const auto s = static_cast<PresenceSet>(p);
-        if (a.contains(s) && !b.contains(s)) out.push_back(digits(s));
+        if (a.contains(s) && !b.contains(s))
+            out.push_back(digits(s));
     }
     return out;
 }
 
-}  // namespace countpatterns
+} // namespace countpatterns

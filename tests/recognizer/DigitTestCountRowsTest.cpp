@@ -22,7 +22,8 @@ using countpatterns::onlyIn;
 using countpatterns::passable;
 using enum Feature;
 
-TEST(DigitTestCountRows, NineReachesRule31With160SetsAndRefuses11) {
+TEST(DigitTestCountRows, NineReachesRule31With160SetsAndRefuses11)
+{
     const PresenceTable reach = passable(&DigitTestNine::rejectedByCounts);
     // Those that contain LB, and those that contain both L and LT.
     EXPECT_EQ(reach.count(), 160);
@@ -38,22 +39,26 @@ TEST(DigitTestCountRows, NineReachesRule31With160SetsAndRefuses11) {
     EXPECT_FALSE(DigitTestNine::kRefusedPresence.contains(bays(LB)));
 }
 
-TEST(DigitTestCountRows, SevenRefuses26Of128SetsWithLB) {
+TEST(DigitTestCountRows, SevenRefuses26Of128SetsWithLB)
+{
     const PresenceTable reach = passable(&DigitTestSeven::rejectedByCounts);
     int withLB = 0, refused = 0, passed = 0;
     for (unsigned p = 0; p < 256; ++p) {
         const auto s = static_cast<PresenceSet>(p);
-        if (!reach.contains(s)) continue;
-        if (s & bays(LB)) ++withLB;
+        if (!reach.contains(s))
+            continue;
+        if (s & bays(LB))
+            ++withLB;
         if (DigitTestSeven::refusedPresence(s)) {
-            if (s & bays(LB)) ++refused;
+            if (s & bays(LB))
+                ++refused;
         } else {
             ++passed;
         }
     }
-    EXPECT_EQ(withLB, 128);   // every set with LB passes rows 1 to 16
+    EXPECT_EQ(withLB, 128); // every set with LB passes rows 1 to 16
     EXPECT_EQ(refused, 26);
-    EXPECT_EQ(passed, 102);   // and no set without LB gets through rule 17
+    EXPECT_EQ(passed, 102); // and no set without LB gets through rule 17
     EXPECT_EQ(DigitTestSeven::kRefusedPresence.count(), 26);
     EXPECT_FALSE(DigitTestSeven::refusedPresence(bays(LB)));
     EXPECT_TRUE(DigitTestSeven::refusedPresence(bays(L, T, B, LT, RB, LB)));
@@ -67,10 +72,11 @@ TEST(DigitTestCountRows, SevenRefuses26Of128SetsWithLB) {
     }
 }
 
-TEST(DigitTestCountRows, OneAllows66Of130Patterns) {
+TEST(DigitTestCountRows, OneAllows66Of130Patterns)
+{
     const PresenceTable reach = passable(&DigitTestOne::rejectedByCounts);
     EXPECT_EQ(reach.count(), 130);
-    EXPECT_EQ(DigitTestOne::kAllowedPresence.count(), 66);  // no pattern listed twice
+    EXPECT_EQ(DigitTestOne::kAllowedPresence.count(), 66); // no pattern listed twice
     EXPECT_EQ(countBoth(reach, DigitTestOne::kAllowedPresence), 66)
         << "allowed but unreachable: " << ::testing::PrintToString(onlyIn(DigitTestOne::kAllowedPresence, reach));
     // The only allowed pattern with T is T with RT alone.
@@ -82,14 +88,17 @@ TEST(DigitTestCountRows, OneAllows66Of130Patterns) {
     }
 }
 
-TEST(DigitTestCountRows, TwoLeaves20Patterns) {
+TEST(DigitTestCountRows, TwoLeaves20Patterns)
+{
     const PresenceTable reach = passable(&DigitTestTwo::rejectedByCounts);
     const PresenceTable listed = PresenceTable::of({
-        presencePattern("11111011"), presencePattern("11011011"), presencePattern("11011111"), presencePattern("11001011"),
-        presencePattern("11101011"), presencePattern("11001111"), presencePattern("11010011"), presencePattern("11000011"),
-        presencePattern("11100011"), presencePattern("11110011"), presencePattern("11010111"), presencePattern("11110111"),
-        presencePattern("11011001"), presencePattern("11000111"), presencePattern("11101111"), presencePattern("11111111"),
-        presencePattern("11111001"), presencePattern("11011101"), presencePattern("11100111"), presencePattern("11111101"),
+        presencePattern("11111011"), presencePattern("11011011"), presencePattern("11011111"),
+        presencePattern("11001011"), presencePattern("11101011"), presencePattern("11001111"),
+        presencePattern("11010011"), presencePattern("11000011"), presencePattern("11100011"),
+        presencePattern("11110011"), presencePattern("11010111"), presencePattern("11110111"),
+        presencePattern("11011001"), presencePattern("11000111"), presencePattern("11101111"),
+        presencePattern("11111111"), presencePattern("11111001"), presencePattern("11011101"),
+        presencePattern("11100111"), presencePattern("11111101"),
     });
     EXPECT_EQ(listed.count(), 20);
     EXPECT_EQ(reach.count(), 20);
@@ -97,7 +106,8 @@ TEST(DigitTestCountRows, TwoLeaves20Patterns) {
     EXPECT_EQ(onlyIn(listed, reach), std::vector<std::string>{});
 }
 
-TEST(DigitTestCountRows, ThreeAllows38Of49Patterns) {
+TEST(DigitTestCountRows, ThreeAllows38Of49Patterns)
+{
     const PresenceTable reach = passable(&DigitTestThree::rejectedByCounts);
     EXPECT_EQ(reach.count(), 49);
     EXPECT_EQ(DigitTestThree::kAllowedPresence.count(), 38);
@@ -111,7 +121,8 @@ TEST(DigitTestCountRows, ThreeAllows38Of49Patterns) {
     EXPECT_EQ(got, want);
 }
 
-TEST(DigitTestCountRows, FiveAllows122Patterns) {
+TEST(DigitTestCountRows, FiveAllows122Patterns)
+{
     EXPECT_EQ(DigitTestFive::kAllowedPresence.count(), 122);
     for (unsigned p = 0; p < 256; ++p) {
         const auto s = static_cast<PresenceSet>(p);
@@ -125,17 +136,18 @@ TEST(DigitTestCountRows, FiveAllows122Patterns) {
     EXPECT_FALSE(DigitTestFive::kAllowedPresence.contains(presencePattern("10010000")));
     DigitTest::Counts n{};
     n.R = 1;
-    EXPECT_TRUE(DigitTestFive::rejectedByCounts(n));  // R alone: R1
+    EXPECT_TRUE(DigitTestFive::rejectedByCounts(n)); // R alone: R1
     n = {};
     n.L = 1;
     n.B = 2;
     n.RB = 1;
     EXPECT_FALSE(DigitTestFive::rejectedByCounts(n));
     n.RB = 2;
-    EXPECT_TRUE(DigitTestFive::rejectedByCounts(n));  // R2
+    EXPECT_TRUE(DigitTestFive::rejectedByCounts(n)); // R2
 }
 
-TEST(DigitTestCountRows, FourAllows158Patterns) {
+TEST(DigitTestCountRows, FourAllows158Patterns)
+{
     EXPECT_EQ(DigitTestFour::kAllowedPresence.count(), 158);
     for (unsigned p = 0; p < 256; ++p) {
         const auto s = static_cast<PresenceSet>(p);
@@ -147,5 +159,5 @@ TEST(DigitTestCountRows, FourAllows158Patterns) {
     EXPECT_TRUE(DigitTestFour::kAllowedPresence.contains(presencePattern("00100000")));
     EXPECT_TRUE(DigitTestFour::kAllowedPresence.contains(presencePattern("11111111")));
     EXPECT_FALSE(DigitTestFour::kAllowedPresence.contains(presencePattern("11110000")));
-    EXPECT_TRUE(DigitTestFour::rejectedByCounts(DigitTest::Counts{}));  // no bay: R12
+    EXPECT_TRUE(DigitTestFour::rejectedByCounts(DigitTest::Counts{})); // no bay: R12
 }

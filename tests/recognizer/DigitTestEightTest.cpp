@@ -10,45 +10,53 @@ using enum Feature;
 namespace {
 
 // A loop centred at the box fraction (0.5, fy).
-TrapRecord loopAt(FeatureFixture& f, double fy) { return f.span(0.2, 0.8, fy - 0.1, fy + 0.1); }
+TrapRecord loopAt(FeatureFixture& f, double fy)
+{
+    return f.span(0.2, 0.8, fy - 0.1, fy + 0.1);
+}
 
 // Two loops, upper (row fraction 0.25) and lower (0.75), and no bay.
-FeatureFixture twoLoops() {
+FeatureFixture twoLoops()
+{
     FeatureFixture f;
     f.add(O, loopAt(f, 0.25)).add(O, loopAt(f, 0.75));
     return f;
 }
 
 // A plain 8: two loops with a waist bay on either side.
-FeatureFixture eight() {
+FeatureFixture eight()
+{
     FeatureFixture f = twoLoops();
     f.add(L, f.at(0.1, 0.5)).add(R, f.at(0.9, 0.5));
     return f;
 }
 
 // A record with n cells and its centroid exactly at grid row cy (cy * n whole).
-TrapRecord rowRecord(int n, double cx, double cy) {
+TrapRecord rowRecord(int n, double cx, double cy)
+{
     return TrapRecord(n, static_cast<int>(cx * n), static_cast<int>(cy * n), static_cast<int>(cx) - 1,
                       static_cast<int>(cx) + 1, static_cast<int>(cy) - 1, static_cast<int>(cy) + 1);
 }
 
-}  // namespace
+} // namespace
 
-TEST(DigitTestEight, AcceptsTwoLoopsWithAWaistOnEitherSideForAnyStrokeCount) {
+TEST(DigitTestEight, AcceptsTwoLoopsWithAWaistOnEitherSideForAnyStrokeCount)
+{
     for (int strokes : {1, 2}) {
         FeatureFixture f = eight();
         EXPECT_TRUE(f.vecl().rb(strokes, 1, false));
         EXPECT_TRUE(f.vecl().rb(strokes, 1, true));
-        f.list(L).clear();  // the right waist alone suffices
+        f.list(L).clear(); // the right waist alone suffices
         EXPECT_TRUE(f.vecl().rb(strokes, 1, false));
     }
 }
 
-TEST(DigitTestEight, RefusedWithoutBaysWithoutLoopsOrWithTopAndBottomBays) {
+TEST(DigitTestEight, RefusedWithoutBaysWithoutLoopsOrWithTopAndBottomBays)
+{
     struct Case {
         const char* name;
         FeatureFixture (*build)();
-        bool strict, skipping;  // answers with skipFalsePositive false and true
+        bool strict, skipping; // answers with skipFalsePositive false and true
     };
     const std::vector<Case> cases = {
         {"no bay at all (presence {} refused; rule 6)", [] { return twoLoops(); }, false, false},
@@ -111,11 +119,12 @@ TEST(DigitTestEight, RefusedWithoutBaysWithoutLoopsOrWithTopAndBottomBays) {
 
 // The waist band runs from the highest upper loop to the lowest lower loop;
 // a bay on its edge is no waist.
-TEST(DigitTestEight, WaistBayLiesStrictlyBetweenTheOuterLoops) {
+TEST(DigitTestEight, WaistBayLiesStrictlyBetweenTheOuterLoops)
+{
     struct Case {
         const char* name;
-        std::vector<double> loopRows;  // grid rows of the loop centroids
-        double bayRow;                 // grid row of the one left bay (in the left middle band)
+        std::vector<double> loopRows; // grid rows of the loop centroids
+        double bayRow;                // grid row of the one left bay (in the left middle band)
         bool accepted;
     };
     const std::vector<Case> cases = {
@@ -128,7 +137,8 @@ TEST(DigitTestEight, WaistBayLiesStrictlyBetweenTheOuterLoops) {
     };
     for (const Case& c : cases) {
         FeatureFixture f;
-        for (double row : c.loopRows) f.add(O, rowRecord(10, 15.5, row));
+        for (double row : c.loopRows)
+            f.add(O, rowRecord(10, 15.5, row));
         f.add(L, rowRecord(10, 5, c.bayRow));
         EXPECT_EQ(f.vecl().rb(1, 1, false), c.accepted) << c.name;
     }
@@ -136,38 +146,41 @@ TEST(DigitTestEight, WaistBayLiesStrictlyBetweenTheOuterLoops) {
 
 // Rule 8 looks at as many first records of L as lie in the left middle band,
 // whichever records those are.
-TEST(DigitTestEight, WaistExaminesTheFirstRecordsCountedInTheMiddleBand) {
+TEST(DigitTestEight, WaistExaminesTheFirstRecordsCountedInTheMiddleBand)
+{
     FeatureFixture f = twoLoops();
-    f.add(L, f.at(0.8, 0.5));   // a waist bay, but right of the band
-    f.add(L, f.at(0.1, 0.27));  // in the band, above the upper loop's row: no waist
+    f.add(L, f.at(0.8, 0.5));  // a waist bay, but right of the band
+    f.add(L, f.at(0.1, 0.27)); // in the band, above the upper loop's row: no waist
     EXPECT_TRUE(f.vecl().rb(1, 1, false));
 
     FeatureFixture g = twoLoops();
-    g.add(L, g.at(0.8, 0.1));  // neither in the band nor a waist bay
-    g.add(L, g.at(0.1, 0.5));  // in the band and a waist bay, but not looked at
+    g.add(L, g.at(0.8, 0.1)); // neither in the band nor a waist bay
+    g.add(L, g.at(0.1, 0.5)); // in the band and a waist bay, but not looked at
     EXPECT_FALSE(g.vecl().rb(1, 1, false));
 }
 
-TEST(DigitTestEight, OneSidedBaysMustBeALoneMiddleBay) {
+TEST(DigitTestEight, OneSidedBaysMustBeALoneMiddleBay)
+{
     FeatureFixture f = twoLoops();
     f.add(R, f.at(0.9, 0.5));
     EXPECT_TRUE(f.vecl().rb(1, 1, false));
-    f.add(RT, f.at(0.8, 0.4));  // a second middle bay on the right
+    f.add(RT, f.at(0.8, 0.4)); // a second middle bay on the right
     EXPECT_FALSE(f.vecl().rb(1, 1, false));
 
     FeatureFixture g = twoLoops();
     g.add(LB, g.at(0.2, 0.6));
     EXPECT_TRUE(g.vecl().rb(1, 1, false));
-    g.add(T, g.at(0.5, 0.1));  // a top bay as well
+    g.add(T, g.at(0.5, 0.1)); // a top bay as well
     EXPECT_FALSE(g.vecl().rb(1, 1, false));
 }
 
-TEST(DigitTestEight, OneSmallLoopStandsInForAMissingLoop) {
+TEST(DigitTestEight, OneSmallLoopStandsInForAMissingLoop)
+{
     struct Case {
         const char* name;
         int cells;
-        double smallRow;    // grid row of the small loop
-        bool upperPresent;  // the large upper loop
+        double smallRow;   // grid row of the small loop
+        bool upperPresent; // the large upper loop
         bool accepted;
     };
     const std::vector<Case> cases = {
@@ -178,7 +191,8 @@ TEST(DigitTestEight, OneSmallLoopStandsInForAMissingLoop) {
     };
     for (const Case& c : cases) {
         FeatureFixture f;
-        if (c.upperPresent) f.add(O, loopAt(f, 0.25));
+        if (c.upperPresent)
+            f.add(O, loopAt(f, 0.25));
         f.add(o, rowRecord(c.cells, 15.5, c.smallRow));
         f.add(L, f.at(0.1, 0.5)).add(R, f.at(0.9, 0.5));
         EXPECT_EQ(f.vecl().rb(1, 1, false), c.accepted) << c.name;
@@ -193,7 +207,8 @@ TEST(DigitTestEight, OneSmallLoopStandsInForAMissingLoop) {
     EXPECT_FALSE(f.vecl().rb(1, 1, true));
 }
 
-TEST(DigitTestEight, RejectionRulesOnCountsAndEdges) {
+TEST(DigitTestEight, RejectionRulesOnCountsAndEdges)
+{
     struct Case {
         const char* name;
         Feature list;
@@ -208,7 +223,8 @@ TEST(DigitTestEight, RejectionRulesOnCountsAndEdges) {
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         FeatureFixture f = eight();
-        if (i == 0) f.add(R, f.at(0.9, 0.5));
+        if (i == 0)
+            f.add(R, f.at(0.9, 0.5));
         f.add(cases[i].list, f.at(cases[i].fx, cases[i].fy), cases[i].copies);
         EXPECT_FALSE(f.vecl().rb(1, 1, false)) << cases[i].name;
     }

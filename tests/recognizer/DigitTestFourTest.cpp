@@ -14,44 +14,51 @@ using enum Feature;
 
 namespace {
 
-void four(FeatureFixture& f) {
+void four(FeatureFixture& f)
+{
     f.curvature(3.0);
     f.add(T, f.at(0.5, 0.5)).add(LB, f.at(0.5, 0.6));
 }
 
 // A closed top: the base case without its top bay, with a loop high in the
 // box that the test for 9 takes for the loop of a 9.
-void closedTop(FeatureFixture& f) {
+void closedTop(FeatureFixture& f)
+{
     f.list(T).clear();
     f.add(O, f.span(0.2, 0.8, 0.05, 0.5));
 }
 
 // Ink in the first rows of the box over `columns` columns.
-void topInk(FeatureFixture& f, int rows, int columns) {
+void topInk(FeatureFixture& f, int rows, int columns)
+{
     const RasterBox& b = f.slot().box;
-    for (int y = b.y0; y < b.y0 + rows; ++y) f.inkRow(y, b.x0, b.x0 + columns - 1);
+    for (int y = b.y0; y < b.y0 + rows; ++y)
+        f.inkRow(y, b.x0, b.x0 + columns - 1);
 }
 
 // A top edge falling one row every two columns over 24 of the box's 26 columns.
-void fallingTop(FeatureFixture& f) {
+void fallingTop(FeatureFixture& f)
+{
     const RasterBox& b = f.slot().box;
-    for (int i = 0; i < 12; ++i) f.inkRow(b.y0 + i, b.x0 + 2 * i, b.x0 + 2 * i + 1);
+    for (int i = 0; i < 12; ++i)
+        f.inkRow(b.y0 + i, b.x0 + 2 * i, b.x0 + 2 * i + 1);
 }
 
 struct FourCase {
     std::string name;
     std::function<void(FeatureFixture&)> change;
-    bool asClassifier, skipFalsePositive;  // answers with skipFalsePositive false, true
+    bool asClassifier, skipFalsePositive; // answers with skipFalsePositive false, true
 };
 
 class FourTest : public ::testing::TestWithParam<FourCase> {};
 
 const TrapRecord kUntouched(7, 7, 7, 7, 7, 7, 7);
 
-}  // namespace
+} // namespace
 
 // Cases that decide without rescanning: mV69 and mV32 stay as they were.
-TEST_P(FourTest, DecidesWithoutWriting) {
+TEST_P(FourTest, DecidesWithoutWriting)
+{
     const FourCase& c = GetParam();
     FeatureFixture f;
     four(f);
@@ -71,14 +78,31 @@ INSTANTIATE_TEST_SUITE_P(
         FourCase{"Accepted", [](FeatureFixture&) {}, true, true},
         // Curvature 2.5 and above: the top band of 10 rows decides, without
         // the test for 9.
-        FourCase{"Curvature2_5TopHalfInked", [](FeatureFixture& f) { f.curvature(2.5); topInk(f, 1, 13); }, false,
-                 false},
-        FourCase{"Curvature2_5TopBelowShare", [](FeatureFixture& f) { f.curvature(2.5); topInk(f, 1, 12); }, true,
-                 true},
-        FourCase{"Curvature2_5ClosedTop", [](FeatureFixture& f) { f.curvature(2.5); closedTop(f); }, false, false},
+        FourCase{"Curvature2_5TopHalfInked",
+                 [](FeatureFixture& f) {
+                     f.curvature(2.5);
+                     topInk(f, 1, 13);
+                 },
+                 false, false},
+        FourCase{"Curvature2_5TopBelowShare",
+                 [](FeatureFixture& f) {
+                     f.curvature(2.5);
+                     topInk(f, 1, 12);
+                 },
+                 true, true},
+        FourCase{"Curvature2_5ClosedTop",
+                 [](FeatureFixture& f) {
+                     f.curvature(2.5);
+                     closedTop(f);
+                 },
+                 false, false},
         // Below 2.5 the test for 9 is asked: not a 9, the band of 8 rows decides.
-        FourCase{"Curvature2TopHalfInkedInRow8", [](FeatureFixture& f) { f.curvature(2); topInk(f, 8, 13); }, false,
-                 false},
+        FourCase{"Curvature2TopHalfInkedInRow8",
+                 [](FeatureFixture& f) {
+                     f.curvature(2);
+                     topInk(f, 8, 13);
+                 },
+                 false, false},
         FourCase{"Curvature2TopHalfInkedInRow9",
                  [](FeatureFixture& f) {
                      f.curvature(2);
@@ -86,10 +110,20 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  true, true},
         // A 9 (its loop high up) needs neither the band nor an open top.
-        FourCase{"Curvature2ClosedTop", [](FeatureFixture& f) { f.curvature(2); closedTop(f); topInk(f, 1, 13); },
+        FourCase{"Curvature2ClosedTop",
+                 [](FeatureFixture& f) {
+                     f.curvature(2);
+                     closedTop(f);
+                     topInk(f, 1, 13);
+                 },
                  true, true},
         FourCase{"Curvature2ClosedTopFallingEdge",
-                 [](FeatureFixture& f) { f.curvature(2); closedTop(f); fallingTop(f); }, false, false},
+                 [](FeatureFixture& f) {
+                     f.curvature(2);
+                     closedTop(f);
+                     fallingTop(f);
+                 },
+                 false, false},
         // Two left and two left-bottom bays: the rejection rules refuse them
         // (R1), and so does step 5 below curvature 2.5 when they are skipped.
         FourCase{"TwoLeftTwoLeftBottomCurvature2",
@@ -106,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Step 8: an open top (top or right-top bay in the middle band) or a 9.
         FourCase{"NoTopBay", [](FeatureFixture& f) { f.list(T).clear(); }, false, false},
         FourCase{"RightTopBayInstead",
-                 [](FeatureFixture& f) { f.list(T).clear(); f.add(RT, f.at(0.5, 0.5)); }, true, true},
+                 [](FeatureFixture& f) {
+                     f.list(T).clear();
+                     f.add(RT, f.at(0.5, 0.5));
+                 },
+                 true, true},
         // In all cases (C1 to C10).
         FourCase{"LowTopBay", [](FeatureFixture& f) { f.add(T, f.at(0.5, 0.9)); }, false, false},
         FourCase{"HighBottomBay", [](FeatureFixture& f) { f.add(B, f.at(0.5, 0.2)); }, false, false},
@@ -118,22 +156,25 @@ namespace {
 // The 3x-dilated grid of a 4: the stem, the bar and the slanted stroke
 // (drawn upright); its one left-bottom bay is [26, 449, 861, 14, 19, 31, 37],
 // in the right part of the box.
-void fourShape(RecognitionGrid& g) {
+void fourShape(RecognitionGrid& g)
+{
     gridart::column(g, 20, 4, 44);
     gridart::row(g, 30, 4, 28);
     gridart::column(g, 4, 10, 30);
 }
 
-}  // namespace
+} // namespace
 
 // No left-bottom bay, or two, in the right part of the box: the 3x-dilated
 // grid is rescanned, and must show exactly one.
-TEST(FourTest, LeftBottomBayFoundByRescan) {
+TEST(FourTest, LeftBottomBayFoundByRescan)
+{
     for (int bays : {0, 2}) {
         FeatureFixture f;
         four(f);
         f.list(LB).clear();
-        for (int i = 0; i < bays; ++i) f.add(LB, f.at(0.5 + 0.1 * i, 0.6));
+        for (int i = 0; i < bays; ++i)
+            f.add(LB, f.at(0.5 + 0.1 * i, 0.6));
         Vecl& v = f.vecl();
         fourShape(v.mV32);
         v.mV32[12][12] = GridCellCode::HOLE;
@@ -144,7 +185,8 @@ TEST(FourTest, LeftBottomBayFoundByRescan) {
     }
 }
 
-TEST(FourTest, NoLeftBottomBayFoundByRescanRefusesAndTheWritesStay) {
+TEST(FourTest, NoLeftBottomBayFoundByRescanRefusesAndTheWritesStay)
+{
     FeatureFixture f;
     four(f);
     f.list(LB).clear();

@@ -13,12 +13,12 @@ namespace {
 // Opens the frame's vocabulary to the tests.
 class Probe : public DigitTest {
 public:
-    using DigitTest::DigitTest;
     using DigitTest::allIn;
     using DigitTest::bottom;
     using DigitTest::count;
     using DigitTest::countIn;
     using DigitTest::counts;
+    using DigitTest::DigitTest;
     using DigitTest::k;
     using DigitTest::noneIn;
     using DigitTest::notAllIn;
@@ -30,16 +30,19 @@ public:
     static constexpr TrapWindow whole = c(0, 1, 0, 1);
 };
 
-}  // namespace
+} // namespace
 
-TEST(DigitTestFrame, EachFeatureNamesItsOwnList) {
+TEST(DigitTestFrame, EachFeatureNamesItsOwnList)
+{
     FeatureFixture f;
     Vecl& v = f.vecl();
-    TrapList* members[] = {&v.mGrL, &v.mGrR, &v.mGrT,  &v.mGrB,  &v.mGrLT, &v.mGrRB, &v.mGrRT,
-                           &v.mGrLB, &v.mV68, &v.mV67, &v.mV66, &v.mV65, &v.mV64};
-    for (std::size_t i = 0; i < std::size(members); ++i) members[i]->resize(i + 1, f.at(0.5, 0.5));
+    TrapList* members[] = {&v.mGrL,  &v.mGrR, &v.mGrT, &v.mGrB, &v.mGrLT, &v.mGrRB, &v.mGrRT,
+                           &v.mGrLB, &v.mV68, &v.mV67, &v.mV66, &v.mV65,  &v.mV64};
+    for (std::size_t i = 0; i < std::size(members); ++i)
+        members[i]->resize(i + 1, f.at(0.5, 0.5));
     const Probe p(v, 1, 1);
-    for (std::size_t i = 0; i < std::size(members); ++i) EXPECT_EQ(p.count(static_cast<Feature>(i)), i + 1);
+    for (std::size_t i = 0; i < std::size(members); ++i)
+        EXPECT_EQ(p.count(static_cast<Feature>(i)), i + 1);
     const DigitTest::Counts n = p.counts();
     EXPECT_EQ(n.L, 1u);
     EXPECT_EQ(n.LB, 8u);
@@ -48,13 +51,15 @@ TEST(DigitTestFrame, EachFeatureNamesItsOwnList) {
     EXPECT_EQ(n.O4x, 13u);
 }
 
-TEST(DigitTestFrame, PresenceCountsEmptinessOnly) {
+TEST(DigitTestFrame, PresenceCountsEmptinessOnly)
+{
     FeatureFixture f;
     f.add(R, f.at(0.5, 0.5), 5).add(LB, f.at(0.5, 0.5)).add(O, f.at(0.5, 0.5));
     EXPECT_EQ(Probe(f.vecl(), 1, 1).presence(), bays(R, LB));
 }
 
-TEST(DigitTestFrame, QuantifiersOverEmptyAndFilledLists) {
+TEST(DigitTestFrame, QuantifiersOverEmptyAndFilledLists)
+{
     FeatureFixture f;
     const Probe p(f.vecl(), 1, 1);
     const TrapWindow left = TrapWindow::c(0, 0.5, 0, 1);
@@ -69,7 +74,8 @@ TEST(DigitTestFrame, QuantifiersOverEmptyAndFilledLists) {
     EXPECT_EQ(p.countIn(L, Probe::whole), 3u);
 }
 
-TEST(DigitTestFrame, CurvatureBoxAndBandsOfTheSlot) {
+TEST(DigitTestFrame, CurvatureBoxAndBandsOfTheSlot)
+{
     FeatureFixture f(2);
     f.curvature(2.4).box(4, 14, 0, 47).halves(12, 5, 13);
     const Probe p(f.vecl(), 1, 2);

@@ -14,7 +14,8 @@ namespace {
 // An accepted 9: one large loop in the upper part of the box (centroid row
 // about 13, above the grid's centre row), one left-bottom bay under it, ink
 // across the top row of the box, curvature 2.
-void nine(FeatureFixture& f) {
+void nine(FeatureFixture& f)
+{
     f.curvature(2.0);
     f.add(O, f.span(0.2, 0.8, 0.05, 0.5));
     f.add(LB, f.at(0.3, 0.6));
@@ -23,7 +24,8 @@ void nine(FeatureFixture& f) {
 
 // A record with its centroid at box fractions (fx, fy) and the given spans of
 // its own box (x1 - x0, y1 - y0).
-TrapRecord spanned(FeatureFixture& f, double fx, double fy, int spanX, int spanY) {
+TrapRecord spanned(FeatureFixture& f, double fx, double fy, int spanX, int spanY)
+{
     TrapRecord r = FeatureFixture::centredAt(f.gx(fx), f.gy(fy), 0, 0);
     r[TrapRecord::X1] = r.x0() + spanX;
     r[TrapRecord::Y1] = r.y0() + spanY;
@@ -40,9 +42,10 @@ struct NineCase {
 
 class NineTest : public ::testing::TestWithParam<NineCase> {};
 
-}  // namespace
+} // namespace
 
-TEST_P(NineTest, Decides) {
+TEST_P(NineTest, Decides)
+{
     const NineCase& c = GetParam();
     FeatureFixture f;
     nine(f);

@@ -13,7 +13,8 @@ namespace {
 
 // A record of `count` cells with its centroid at box fractions (fx, fy) and
 // its box spanX by spanY cells from its centroid's cell.
-TrapRecord record(FeatureFixture& f, double fx, double fy, int count = 1000, int spanX = 0, int spanY = 0) {
+TrapRecord record(FeatureFixture& f, double fx, double fy, int count = 1000, int spanX = 0, int spanY = 0)
+{
     const double cx = f.gx(fx), cy = f.gy(fy);
     const int x0 = static_cast<int>(cx), y0 = static_cast<int>(cy);
     return TrapRecord(count, static_cast<int>(std::lround(cx * count)), static_cast<int>(std::lround(cy * count)), x0,
@@ -29,9 +30,10 @@ struct OneCase {
 
 class OneTest : public ::testing::TestWithParam<OneCase> {};
 
-}  // namespace
+} // namespace
 
-TEST_P(OneTest, Decides) {
+TEST_P(OneTest, Decides)
+{
     const OneCase& c = GetParam();
     FeatureFixture f;
     f.box(14, 17, 0, 47).curvature(0);
@@ -188,10 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
 // list's record window in a box of any width do fire. Rows R33 and R35 of
 // the top-opening bays: a bay low in the box passes R33 and, with its
 // centroid on column X0, is caught by R35.
-TEST(OneTest, ZeroWidthBoxFiresExclusionWindows) {
-    auto lowTopBays = [](FeatureFixture& f, double fx) {
-        f.add(T, f.at(fx, 0.9)).add(RT, f.at(fx, 0.9));
-    };
+TEST(OneTest, ZeroWidthBoxFiresExclusionWindows)
+{
+    auto lowTopBays = [](FeatureFixture& f, double fx) { f.add(T, f.at(fx, 0.9)).add(RT, f.at(fx, 0.9)); };
     FeatureFixture wide;
     wide.box(14, 17, 0, 47);
     lowTopBays(wide, 0.8);
@@ -202,5 +203,5 @@ TEST(OneTest, ZeroWidthBoxFiresExclusionWindows) {
     lowTopBays(line, 0);
     EXPECT_EQ(line.list(T)[0].cx(), 15.0);
     EXPECT_FALSE(line.vecl().ri(1, line.area(), false));
-    EXPECT_TRUE(line.vecl().ri(1, line.area(), true));  // without the rejection rows A4 accepts
+    EXPECT_TRUE(line.vecl().ri(1, line.area(), true)); // without the rejection rows A4 accepts
 }

@@ -13,14 +13,16 @@ using enum Feature;
 
 namespace {
 
-void seven(FeatureFixture& f) {
+void seven(FeatureFixture& f)
+{
     f.add(LB, f.at(0.5, 0.5));
     f.inkRow(f.slot().box.y0, f.slot().box.x0, f.slot().box.x1);
 }
 
 // Replaces the raw grid's ink by one row of `columns` inked cells at row
 // offset dy from the box's top.
-void topInk(FeatureFixture& f, int dy, int columns) {
+void topInk(FeatureFixture& f, int dy, int columns)
+{
     f.vecl().mAA1 = RecognitionGrid{};
     const RasterBox& b = f.slot().box;
     f.inkRow(b.y0 + dy, b.x0, b.x0 + columns - 1);
@@ -29,14 +31,15 @@ void topInk(FeatureFixture& f, int dy, int columns) {
 struct SevenCase {
     std::string name;
     std::function<void(FeatureFixture&)> change;
-    bool asClassifier, skipFalsePositive;  // answers with skipFalsePositive false, true
+    bool asClassifier, skipFalsePositive; // answers with skipFalsePositive false, true
 };
 
 class SevenTest : public ::testing::TestWithParam<SevenCase> {};
 
-}  // namespace
+} // namespace
 
-TEST_P(SevenTest, Decides) {
+TEST_P(SevenTest, Decides)
+{
     const SevenCase& c = GetParam();
     FeatureFixture f;
     seven(f);
@@ -66,10 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         SevenCase{"Bar14Columns", [](FeatureFixture& f) { topInk(f, 9, 14); }, false, false},
         SevenCase{"BarBelowTopRows", [](FeatureFixture& f) { topInk(f, 10, 26); }, false, false},
         // Rule 10: ink in more than 20% of the box's columns in its 6 bottom rows.
-        SevenCase{"Base5Columns",
-                  [](FeatureFixture& f) { f.curvature(1).inkRow(f.slot().box.y1 - 5, 3, 7); }, true, true},
-        SevenCase{"Base6Columns",
-                  [](FeatureFixture& f) { f.curvature(1).inkRow(f.slot().box.y1 - 5, 3, 8); }, false, false},
+        SevenCase{"Base5Columns", [](FeatureFixture& f) { f.curvature(1).inkRow(f.slot().box.y1 - 5, 3, 7); }, true,
+                  true},
+        SevenCase{"Base6Columns", [](FeatureFixture& f) { f.curvature(1).inkRow(f.slot().box.y1 - 5, 3, 8); }, false,
+                  false},
         // Rule 11: a right bay strictly left of both left bays.
         SevenCase{"RightBayLeftOfBothLeftBays",
                   [](FeatureFixture& f) {
@@ -106,19 +109,18 @@ INSTANTIATE_TEST_SUITE_P(
                   [](FeatureFixture& f) { f.curvature(1).add(L, f.at(0.7, 0.6)).add(R, f.at(0.5, 0.45)); }, false,
                   false},
         SevenCase{"RightBayHighSameColumn",
-                  [](FeatureFixture& f) { f.curvature(1).add(L, f.at(0.7, 0.6)).add(R, f.at(0.7, 0.45)); }, true,
-                  true},
+                  [](FeatureFixture& f) { f.curvature(1).add(L, f.at(0.7, 0.6)).add(R, f.at(0.7, 0.45)); }, true, true},
         // Rejection rules only: a refused presence set, a bay outside its window.
         SevenCase{"RefusedPresence",
                   [](FeatureFixture& f) { f.curvature(1).add(R, f.at(0.7, 0.6)).add(RT, f.at(0.5, 0.5)); }, false,
                   true},
-        SevenCase{"LeftBottomBayAtLeftEdge", [](FeatureFixture& f) { f.list(LB)[0] = f.at(0.05, 0.5); }, false,
-                  true}),
+        SevenCase{"LeftBottomBayAtLeftEdge", [](FeatureFixture& f) { f.list(LB)[0] = f.at(0.05, 0.5); }, false, true}),
     [](const ::testing::TestParamInfo<SevenCase>& info) { return info.param.name; });
 
 // Rule 8 asks the test for 1 without its top checks: the same bar that makes
 // the test for 1 refuse the slot makes it a 7.
-TEST(SevenTest, BarThatRefusesAOneMakesASeven) {
+TEST(SevenTest, BarThatRefusesAOneMakesASeven)
+{
     FeatureFixture f;
     seven(f);
     EXPECT_FALSE(f.vecl().ri(1, f.area(), false, false));

@@ -10,15 +10,20 @@ using enum Feature;
 namespace {
 
 // A low loop: centroid row 32.5 (below the grid's centre row), box from row 21 down.
-TrapRecord lowLoop(FeatureFixture& f) { return f.span(0.2, 0.8, 0.45, 0.95, 0.5, 0.7); }
+TrapRecord lowLoop(FeatureFixture& f)
+{
+    return f.span(0.2, 0.8, 0.45, 0.95, 0.5, 0.7);
+}
 
 // A loop with its box rows y0..y1 and its centroid row cy.
-TrapRecord loopAtRow(int y0, int y1, double cy) {
+TrapRecord loopAtRow(int y0, int y1, double cy)
+{
     return TrapRecord(2, 31, static_cast<int>(cy * 2), 8, 23, y0, y1);
 }
 
 // A plain 6: the low loop and one right-top bay (rule 18).
-FeatureFixture six() {
+FeatureFixture six()
+{
     FeatureFixture f;
     f.add(O, lowLoop(f)).add(RT, f.at(0.5, 0.3));
     return f;
@@ -26,15 +31,17 @@ FeatureFixture six() {
 
 // A 6 accepted by rule 17: the low loop, one top bay and one right-top bay in
 // the lower 70 % of the box.
-FeatureFixture sixByRule17() {
+FeatureFixture sixByRule17()
+{
     FeatureFixture f;
     f.add(O, lowLoop(f)).add(T, f.at(0.3, 0.5)).add(RT, f.at(0.5, 0.4));
     return f;
 }
 
-}  // namespace
+} // namespace
 
-TEST(DigitTestSix, AcceptsALowLoopAndOneRightTopBayForAnyStrokeCount) {
+TEST(DigitTestSix, AcceptsALowLoopAndOneRightTopBayForAnyStrokeCount)
+{
     FeatureFixture f = six();
     for (int strokes : {1, 3}) {
         EXPECT_TRUE(f.vecl().rd(strokes, 1, false));
@@ -46,7 +53,8 @@ TEST(DigitTestSix, AcceptsALowLoopAndOneRightTopBayForAnyStrokeCount) {
     EXPECT_FALSE(f.vecl().rd(1, 1, true));
 }
 
-TEST(DigitTestSix, NothingAtAllIsRefusedInBothModes) {
+TEST(DigitTestSix, NothingAtAllIsRefusedInBothModes)
+{
     FeatureFixture f;
     EXPECT_FALSE(f.vecl().rd(1, 1, false));
     EXPECT_FALSE(f.vecl().rd(1, 1, true));
@@ -55,25 +63,27 @@ TEST(DigitTestSix, NothingAtAllIsRefusedInBothModes) {
     EXPECT_FALSE(f.vecl().rd(1, 1, true));
 }
 
-TEST(DigitTestSix, PresenceOutsideTheTableIsRefusedOnlyByTheRejectionRules) {
+TEST(DigitTestSix, PresenceOutsideTheTableIsRefusedOnlyByTheRejectionRules)
+{
     FeatureFixture f = sixByRule17();
-    f.add(B, f.at(0.2, 0.8)).add(LT, f.at(0.3, 0.3));  // P = {T, B, LT, RT}
+    f.add(B, f.at(0.2, 0.8)).add(LT, f.at(0.3, 0.3)); // P = {T, B, LT, RT}
     EXPECT_FALSE(f.vecl().rd(1, 1, false));
     EXPECT_TRUE(f.vecl().rd(1, 1, true));
 }
 
-TEST(DigitTestSix, LowerLoopNeedsItsCentroidBelowTheCentreRowAndItsBoxLow) {
+TEST(DigitTestSix, LowerLoopNeedsItsCentroidBelowTheCentreRowAndItsBoxLow)
+{
     struct Case {
         Feature list;
         TrapRecord loop;
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {O, loopAtRow(16, 40, 23.5), false},   // centroid on the centre row: strict
+        {O, loopAtRow(16, 40, 23.5), false}, // centroid on the centre row: strict
         {O, loopAtRow(16, 40, 24), true},
-        {O, loopAtRow(15, 40, 28), false},     // box top above 33 % of the box (row 15.85)
+        {O, loopAtRow(15, 40, 28), false}, // box top above 33 % of the box (row 15.85)
         {O3, loopAtRow(16, 40, 24), true},
-        {O4, loopAtRow(16, 40, 24), false},    // O4 needs its box below 35 % (row 16.75)
+        {O4, loopAtRow(16, 40, 24), false}, // O4 needs its box below 35 % (row 16.75)
         {O4, loopAtRow(17, 40, 24), true},
     };
     for (const Case& c : cases) {
@@ -83,26 +93,27 @@ TEST(DigitTestSix, LowerLoopNeedsItsCentroidBelowTheCentreRowAndItsBoxLow) {
     }
 }
 
-TEST(DigitTestSix, TwoO4LoopsPassRule11ButNeedAnotherLowerLoop) {
+TEST(DigitTestSix, TwoO4LoopsPassRule11ButNeedAnotherLowerLoop)
+{
     FeatureFixture f;
     f.add(RT, f.at(0.5, 0.3)).add(O4, loopAtRow(20, 40, 30), 2).add(O4x, loopAtRow(20, 40, 30));
     EXPECT_FALSE(f.vecl().rd(1, 1, true));
     f.add(O3, loopAtRow(20, 40, 30));
     EXPECT_TRUE(f.vecl().rd(1, 1, true));
-    f.add(O4x, loopAtRow(20, 40, 30));  // two O4x loops: rule 11
+    f.add(O4x, loopAtRow(20, 40, 30)); // two O4x loops: rule 11
     EXPECT_FALSE(f.vecl().rd(1, 1, true));
 }
 
-TEST(DigitTestSix, SmallLoopNearTheTopMustBeShortAndNarrow) {
+TEST(DigitTestSix, SmallLoopNearTheTopMustBeShortAndNarrow)
+{
     struct Case {
-        double cy;  // centroid row; row 7.75 lies in the top 30 % of the box
+        double cy; // centroid row; row 7.75 lies in the top 30 % of the box
         int width, height;
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {7.75, 2, 9, false}, {7.75, 10, 8, false}, {7.75, 9, 8, true},
-        {7.75, 10, 7, false}, {7.75, 10, 6, true}, {7.75, 20, 6, true},
-        {30, 2, 9, true},  // outside the window: passed over
+        {7.75, 2, 9, false}, {7.75, 10, 8, false}, {7.75, 9, 8, true}, {7.75, 10, 7, false},
+        {7.75, 10, 6, true}, {7.75, 20, 6, true},  {30, 2, 9, true}, // outside the window: passed over
     };
     for (const Case& c : cases) {
         FeatureFixture f = six();
@@ -114,7 +125,8 @@ TEST(DigitTestSix, SmallLoopNearTheTopMustBeShortAndNarrow) {
 
 // One bay added to a 6 accepted by rule 17: each of rules 1 to 12 refuses it
 // in one place and lets it be in another.
-TEST(DigitTestSix, RulesOnBayAndLoopPositions) {
+TEST(DigitTestSix, RulesOnBayAndLoopPositions)
+{
     struct Case {
         const char* name;
         Feature list;
@@ -150,10 +162,11 @@ TEST(DigitTestSix, RulesOnBayAndLoopPositions) {
     }
 }
 
-TEST(DigitTestSix, ARightBayLowOnTheLeftDecidesByTheRightBaysBelow) {
+TEST(DigitTestSix, ARightBayLowOnTheLeftDecidesByTheRightBaysBelow)
+{
     struct Case {
         const char* name;
-        double rtRow;  // fraction of the box height of the one right-top bay
+        double rtRow; // fraction of the box height of the one right-top bay
         bool withRB;
         bool accepted;
     };
@@ -165,13 +178,15 @@ TEST(DigitTestSix, ARightBayLowOnTheLeftDecidesByTheRightBaysBelow) {
     for (const Case& c : cases) {
         FeatureFixture f;
         f.add(O, lowLoop(f)).add(R, f.at(0.4, 0.3)).add(RT, f.at(0.5, c.rtRow));
-        if (c.withRB) f.add(RB, f.at(0.4, 0.6));
+        if (c.withRB)
+            f.add(RB, f.at(0.4, 0.6));
         EXPECT_EQ(f.vecl().rd(1, 1, false), c.accepted) << c.name;
     }
 }
 
 // Characters that the rules alone accept (or not), refused by one rejection rule.
-TEST(DigitTestSix, RejectionRulesOnCountsAndPositions) {
+TEST(DigitTestSix, RejectionRulesOnCountsAndPositions)
+{
     using Place = TrapRecord (*)(FeatureFixture&);
     struct Case {
         const char* name;
@@ -180,7 +195,8 @@ TEST(DigitTestSix, RejectionRulesOnCountsAndPositions) {
     };
     const Place rightLow = [](FeatureFixture& f) { return f.at(0.3, 0.6); };
     const std::vector<Case> cases = {
-        {"#R + #LT over 2", {{R, rightLow}, {R, rightLow}, {LT, [](FeatureFixture& f) { return f.at(0.3, 0.3); }}},
+        {"#R + #LT over 2",
+         {{R, rightLow}, {R, rightLow}, {LT, [](FeatureFixture& f) { return f.at(0.3, 0.3); }}},
          true},
         {"a right bay right of 64.9 %", {{R, [](FeatureFixture& f) { return f.at(0.66, 0.6); }}}, false},
         {"a left bay right of 32.3 %", {{L, [](FeatureFixture& f) { return f.at(0.31, 0.5); }}}, false},
@@ -188,7 +204,8 @@ TEST(DigitTestSix, RejectionRulesOnCountsAndPositions) {
     };
     for (const Case& c : cases) {
         FeatureFixture f = six();
-        for (auto [list, place] : c.add) f.add(list, place(f));
+        for (auto [list, place] : c.add)
+            f.add(list, place(f));
         EXPECT_FALSE(f.vecl().rd(1, 1, false)) << c.name;
         EXPECT_EQ(f.vecl().rd(1, 1, true), c.byRulesAlone) << c.name;
     }
@@ -201,7 +218,8 @@ TEST(DigitTestSix, RejectionRulesOnCountsAndPositions) {
 
 // A bottom bay must lie low on the left or high in the middle (rejection rule
 // 47, the second window tried only for a record outside the first).
-TEST(DigitTestSix, BottomBayLowLeftOrHighMiddle) {
+TEST(DigitTestSix, BottomBayLowLeftOrHighMiddle)
+{
     struct Case {
         double fx, fy;
         bool accepted;

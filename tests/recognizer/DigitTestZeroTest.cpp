@@ -15,23 +15,32 @@ namespace {
 constexpr double kGx0 = 12, kGx1 = 19, kGy0 = 19, kGy1 = 28, kHy0 = 16, kHy1 = 31;
 
 // A loop with its box x0..x1, y0..y1 and its centroid at (cx, cy) (halves allowed).
-TrapRecord loop(int x0, int x1, int y0, int y1, double cx = 15.5, double cy = 23.5) {
+TrapRecord loop(int x0, int x1, int y0, int y1, double cx = 15.5, double cy = 23.5)
+{
     return TrapRecord(2, static_cast<int>(cx * 2), static_cast<int>(cy * 2), x0, x1, y0, y1);
 }
 
-TrapRecord goodLoop() { return loop(6, 26, 3, 44); }
-TrapRecord offCentreLoop() { return loop(6, 26, 3, 44, 8, 23.5); }  // centroid column left of the middle band
+TrapRecord goodLoop()
+{
+    return loop(6, 26, 3, 44);
+}
+TrapRecord offCentreLoop()
+{
+    return loop(6, 26, 3, 44, 8, 23.5);
+} // centroid column left of the middle band
 
 // A plain 0: one centred loop, ink in both bands, no bay.
-FeatureFixture zero() {
+FeatureFixture zero()
+{
     FeatureFixture f;
     f.bandInk();
     return f;
 }
 
-}  // namespace
+} // namespace
 
-TEST(DigitTestZero, AcceptsOneCentredLoopWithInkTopAndBottomForAnyStrokeCount) {
+TEST(DigitTestZero, AcceptsOneCentredLoopWithInkTopAndBottomForAnyStrokeCount)
+{
     FeatureFixture f = zero();
     f.add(O, goodLoop());
     for (int strokes : {1, 2, 5}) {
@@ -40,7 +49,8 @@ TEST(DigitTestZero, AcceptsOneCentredLoopWithInkTopAndBottomForAnyStrokeCount) {
     }
 }
 
-TEST(DigitTestZero, NeedsInkInTheBottomAndTopBandsInBothModes) {
+TEST(DigitTestZero, NeedsInkInTheBottomAndTopBandsInBothModes)
+{
     for (bool skip : {false, true}) {
         FeatureFixture top;
         top.add(O, goodLoop()).inkRow(1, 3, 28);
@@ -60,11 +70,12 @@ TEST(DigitTestZero, NeedsInkInTheBottomAndTopBandsInBothModes) {
 // Rule 4 chooses the loop by the counts alone; the chosen loop is the good one
 // or the test fails on its position. Run without the rejection rules, which
 // would refuse the extra loops first.
-TEST(DigitTestZero, ChoosesTheLoopByTheCountsOfTheLoopLists) {
+TEST(DigitTestZero, ChoosesTheLoopByTheCountsOfTheLoopLists)
+{
     struct Case {
         const char* name;
         int nO, nO3, nO4;
-        Feature good;  // the list whose first record is the good loop; the rest are off centre
+        Feature good; // the list whose first record is the good loop; the rest are off centre
         bool accepted;
     };
     const std::vector<Case> cases = {
@@ -82,22 +93,24 @@ TEST(DigitTestZero, ChoosesTheLoopByTheCountsOfTheLoopLists) {
     for (const Case& c : cases) {
         FeatureFixture f = zero();
         for (auto [list, n] : {std::pair{O, c.nO}, {O3, c.nO3}, {O4, c.nO4}}) {
-            for (int i = 0; i < n; ++i) f.add(list, i == 0 && list == c.good ? goodLoop() : offCentreLoop());
+            for (int i = 0; i < n; ++i)
+                f.add(list, i == 0 && list == c.good ? goodLoop() : offCentreLoop());
         }
         EXPECT_EQ(f.vecl().rj(1, 1, true), c.accepted) << c.name;
     }
 }
 
-TEST(DigitTestZero, LoopMustReachTheOuterTwoFifthsOnEverySide) {
+TEST(DigitTestZero, LoopMustReachTheOuterTwoFifthsOnEverySide)
+{
     struct Case {
         TrapRecord z;
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {loop(13, 26, 3, 44), true},  {loop(14, 26, 3, 44), false},  // left edge at X0 + 10 passes
-        {loop(6, 18, 3, 44), true},   {loop(6, 17, 3, 44), false},   // right edge at X1 - 10
-        {loop(6, 26, 19, 44), true},  {loop(6, 26, 20, 44), false},  // top edge at Y0 + 18
-        {loop(6, 26, 3, 28), true},   {loop(6, 26, 3, 27), false},   // bottom edge at Y1 - 18
+        {loop(13, 26, 3, 44), true}, {loop(14, 26, 3, 44), false}, // left edge at X0 + 10 passes
+        {loop(6, 18, 3, 44), true},  {loop(6, 17, 3, 44), false},  // right edge at X1 - 10
+        {loop(6, 26, 19, 44), true}, {loop(6, 26, 20, 44), false}, // top edge at Y0 + 18
+        {loop(6, 26, 3, 28), true},  {loop(6, 26, 3, 27), false},  // bottom edge at Y1 - 18
     };
     for (const Case& c : cases) {
         FeatureFixture f = zero();
@@ -106,54 +119,60 @@ TEST(DigitTestZero, LoopMustReachTheOuterTwoFifthsOnEverySide) {
     }
 }
 
-TEST(DigitTestZero, LoopCentroidInTheMiddleBands) {
+TEST(DigitTestZero, LoopCentroidInTheMiddleBands)
+{
     struct Case {
         double cx, cy;
-        int innerBays;  // bays inside the inner window (one L, then one R)
+        int innerBays; // bays inside the inner window (one L, then one R)
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {kGx0, 23.5, 0, true},        {kGx0 - 0.5, 23.5, 0, false},  // rule 7, bounds pass
-        {kGx1, 23.5, 0, true},        {kGx1 + 0.5, 23.5, 0, false},
-        {15.5, kGy0, 2, true},        {15.5, kGy1, 2, true},          // on the narrow band: rule 8 not entered
-        {15.5, kGy0 - 2, 1, true},    {15.5, kGy0 - 2, 2, false},     // wide band only with at most one inner bay
-        {15.5, kGy1 + 2, 0, true},    {15.5, kGy1 + 2, 2, false},
-        {15.5, kHy0, 0, true},        {15.5, kHy0 - 0.5, 0, false},   // outside the wide band
-        {15.5, kHy1, 0, true},        {15.5, kHy1 + 0.5, 0, false},
+        {kGx0, 23.5, 0, true},     {kGx0 - 0.5, 23.5, 0, false}, // rule 7, bounds pass
+        {kGx1, 23.5, 0, true},     {kGx1 + 0.5, 23.5, 0, false},
+        {15.5, kGy0, 2, true},     {15.5, kGy1, 2, true},      // on the narrow band: rule 8 not entered
+        {15.5, kGy0 - 2, 1, true}, {15.5, kGy0 - 2, 2, false}, // wide band only with at most one inner bay
+        {15.5, kGy1 + 2, 0, true}, {15.5, kGy1 + 2, 2, false},
+        {15.5, kHy0, 0, true},     {15.5, kHy0 - 0.5, 0, false}, // outside the wide band
+        {15.5, kHy1, 0, true},     {15.5, kHy1 + 0.5, 0, false},
     };
     for (const Case& c : cases) {
         FeatureFixture f = zero();
         f.add(O, loop(6, 26, 3, 44, c.cx, c.cy));
-        if (c.innerBays > 0) f.add(L, f.at(0.2, 0.5));
-        if (c.innerBays > 1) f.add(R, f.at(0.8, 0.5));
+        if (c.innerBays > 0)
+            f.add(L, f.at(0.2, 0.5));
+        if (c.innerBays > 1)
+            f.add(R, f.at(0.8, 0.5));
         EXPECT_EQ(f.vecl().rj(1, 1, true), c.accepted) << c.cx << ", " << c.cy << ", " << c.innerBays;
     }
 }
 
-TEST(DigitTestZero, AtMostOnePairOfOppositeDirectionsCrowdedInside) {
+TEST(DigitTestZero, AtMostOnePairOfOppositeDirectionsCrowdedInside)
+{
     struct Case {
-        std::vector<Feature> inner;  // one bay of each, inside the inner window
+        std::vector<Feature> inner; // one bay of each, inside the inner window
         bool accepted;
     };
     const std::vector<Case> cases = {
-        {{L, R}, true},                 // p1 = 2
-        {{L, R, T, B}, false},          // p1 = 2, p2 = 2
-        {{L, LT}, true},                // p1 = 1, p3 = 1
-        {{LT, RB, RT, LB}, false},      // p3 = 2, p4 = 2
-        {{L, L, L, RT, LB}, false},     // p1 = 3, p4 = 2
-        {{L, L, L, RT}, true},          // p1 = 3, p4 = 1
+        {{L, R}, true},             // p1 = 2
+        {{L, R, T, B}, false},      // p1 = 2, p2 = 2
+        {{L, LT}, true},            // p1 = 1, p3 = 1
+        {{LT, RB, RT, LB}, false},  // p3 = 2, p4 = 2
+        {{L, L, L, RT, LB}, false}, // p1 = 3, p4 = 2
+        {{L, L, L, RT}, true},      // p1 = 3, p4 = 1
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         FeatureFixture f = zero();
         f.add(O, goodLoop());
-        for (Feature b : cases[i].inner) f.add(b, f.at(0.3, 0.5));
+        for (Feature b : cases[i].inner)
+            f.add(b, f.at(0.3, 0.5));
         EXPECT_EQ(f.vecl().rj(1, 1, true), cases[i].accepted) << "case " << i;
     }
 }
 
 // Bays at the edge of the box (outside the inner window) that each list
 // allows, so only the count and presence rules can refuse.
-TEST(DigitTestZero, RejectionRulesOnCountsAndPresence) {
+TEST(DigitTestZero, RejectionRulesOnCountsAndPresence)
+{
     struct Case {
         const char* name;
         std::vector<std::pair<Feature, int>> bays;
@@ -179,13 +198,15 @@ TEST(DigitTestZero, RejectionRulesOnCountsAndPresence) {
             f.at(0.02, 0.5),  f.at(0.97, 0.5),  f.at(0.5, 0.02), f.at(0.5, 0.97),
             f.at(0.045, 0.5), f.at(0.952, 0.5), f.at(0.5, 0.04), f.at(0.5, 0.96),
         };
-        for (auto [list, n] : c.bays) f.add(list, edge[static_cast<int>(list)], n);
+        for (auto [list, n] : c.bays)
+            f.add(list, edge[static_cast<int>(list)], n);
         EXPECT_EQ(f.vecl().rj(1, 1, false), c.accepted) << c.name;
         EXPECT_TRUE(f.vecl().rj(1, 1, true)) << c.name;
     }
 }
 
-TEST(DigitTestZero, RejectionRulesOnPositions) {
+TEST(DigitTestZero, RejectionRulesOnPositions)
+{
     struct Case {
         const char* name;
         Feature list;

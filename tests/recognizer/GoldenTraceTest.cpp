@@ -29,33 +29,44 @@ constexpr std::uint64_t kExpected = 0x967c8ebae012d071;
 // FNV-1a, one 32-bit word at a time.
 class TraceHash {
 public:
-    void add(std::uint32_t word) {
+    void add(std::uint32_t word)
+    {
         h_ ^= word;
         h_ *= 0x100000001b3ull;
     }
     void add(int v) { add(static_cast<std::uint32_t>(v)); }
-    void add(double v) {
+    void add(double v)
+    {
         const auto bits = std::bit_cast<std::uint64_t>(v);
         add(static_cast<std::uint32_t>(bits));
         add(static_cast<std::uint32_t>(bits >> 32));
     }
-    void add(const std::string& s) {
+    void add(const std::string& s)
+    {
         add(static_cast<int>(s.size()));
-        for (char c : s) add(static_cast<int>(static_cast<unsigned char>(c)));
+        for (char c : s)
+            add(static_cast<int>(static_cast<unsigned char>(c)));
     }
-    void add(const RecognitionGrid& g) {
+    void add(const RecognitionGrid& g)
+    {
         for (const auto& column : g)
-            for (int cell : column) add(cell);
+            for (int cell : column)
+                add(cell);
     }
-    void add(const TrapList& list) {
+    void add(const TrapList& list)
+    {
         add(static_cast<int>(list.size()));
         for (const TrapRecord& r : list)
-            for (int field : r.f) add(field);
+            for (int field : r.f)
+                add(field);
     }
-    void add(const RecognitionReply& r) {
-        for (int e : r.elements) add(e);
+    void add(const RecognitionReply& r)
+    {
+        for (int e : r.elements)
+            add(e);
     }
-    void add(const RecognitionSlot& s) {
+    void add(const RecognitionSlot& s)
+    {
         add(s.strokeCount);
         add(s.ink);
         add(s.curvature);
@@ -72,9 +83,11 @@ private:
 // The worker's per-slot steps (load, rasterise, then per occupied slot the
 // eight bay scans, the loop finder and the classifier), hashing the state
 // between the steps.
-void traceSlots(Vecl& v, const std::vector<AreaRecord>& areas, TraceHash& h) {
+void traceSlots(Vecl& v, const std::vector<AreaRecord>& areas, TraceHash& h)
+{
     v.mf();
-    for (std::size_t k = 0; k < areas.size(); ++k) v.load(static_cast<int>(k + 1), areas[k]);
+    for (std::size_t k = 0; k < areas.size(); ++k)
+        v.load(static_cast<int>(k + 1), areas[k]);
     v.mc();
     for (int k = 1; k <= 3; ++k) {
         h.add(*v.slot(k));
@@ -82,7 +95,8 @@ void traceSlots(Vecl& v, const std::vector<AreaRecord>& areas, TraceHash& h) {
     }
     for (int k = 1; k <= 3; ++k) {
         RecognitionSlot& s = *v.slot(k);
-        if (s.strokeCount <= 0) continue;
+        if (s.strokeCount <= 0)
+            continue;
         v.cd(k, v.mGrL, true);
         v.cc(k, v.mGrR, true);
         v.cb(k, v.mGrT, true);
@@ -103,27 +117,33 @@ void traceSlots(Vecl& v, const std::vector<AreaRecord>& areas, TraceHash& h) {
     }
 }
 
-}  // namespace
+} // namespace
 
-TEST(GoldenTrace, EveryRealDigitGivesTheRecordedFeaturesAndReplies) {
+TEST(GoldenTrace, EveryRealDigitGivesTheRecordedFeaturesAndReplies)
+{
     const std::vector<RealDigit> all = loadRealDigits();
-    if (all.empty()) GTEST_SKIP() << realDigitsPath() << " not found";
+    if (all.empty())
+        GTEST_SKIP() << realDigitsPath() << " not found";
     TraceHash h;
     RecognizerLog::setSink([&h](const std::string& message) { h.add(message); });
     auto v = std::make_unique<Vecl>();
     for (const double height : {150.0, 250.0}) {
         // Every digit alone, step by step in slot 1.
-        for (const RealDigit& d : all) traceSlots(*v, {d.place(height, 100, 100)}, h);
+        for (const RealDigit& d : all)
+            traceSlots(*v, {d.place(height, 100, 100)}, h);
         // Three digits at a time through all three slots, and answers of one
         // to six digits side by side as requests.
         for (std::size_t i = 0; i + 3 <= all.size(); i += 3)
-            traceSlots(*v, {all[i].place(height, 100, 100), all[i + 1].place(height, 100, 100),
-                            all[i + 2].place(height, 100, 100)}, h);
+            traceSlots(*v,
+                       {all[i].place(height, 100, 100), all[i + 1].place(height, 100, 100),
+                        all[i + 2].place(height, 100, 100)},
+                       h);
         std::size_t next = 0;
         for (std::size_t length = 1; length <= 6; ++length) {
             for (std::size_t row = 0; row < 40; ++row) {
                 std::vector<const RealDigit*> digits;
-                for (std::size_t i = 0; i < length; ++i) digits.push_back(&all[(next++ * 37) % all.size()]);
+                for (std::size_t i = 0; i < length; ++i)
+                    digits.push_back(&all[(next++ * 37) % all.size()]);
                 h.add(v->mg(realDigitRow(digits, height, 40)));
             }
         }

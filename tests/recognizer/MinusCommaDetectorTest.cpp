@@ -16,7 +16,8 @@ namespace {
 
 // An area whose strokes cover exactly the unpadded box (left, top)-(right, bottom):
 // one straight stroke along its diagonal.
-AreaRecord box(double left, double top, double right, double bottom) {
+AreaRecord box(double left, double top, double right, double bottom)
+{
     AreaRecord a;
     Stroke s;
     for (int i = 0; i <= 8; ++i) {
@@ -32,27 +33,35 @@ AreaRecord box(double left, double top, double right, double bottom) {
 }
 
 // A digit-sized character 100..250 (150 px high) at column x.
-AreaRecord digitAt(double x) { return box(x, 100, x + 80, 250); }
+AreaRecord digitAt(double x)
+{
+    return box(x, 100, x + 80, 250);
+}
 
 class Detectors : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         RecognizerLog::setSink([this](const std::string& line) { log.push_back(line); });
     }
     void TearDown() override { RecognizerLog::setSink({}); }
 
     // Runs the minus detector on the areas; mV58 keeps what it leaves.
-    int minus(const RecognitionRequest& areas) {
+    int minus(const RecognitionRequest& areas)
+    {
         v->mV58 = areas;
         return v->ab();
     }
-    int comma(const RecognitionRequest& areas) {
+    int comma(const RecognitionRequest& areas)
+    {
         v->mV58 = areas;
         return v->aa();
     }
-    bool traced(const std::string& line) const {
+    bool traced(const std::string& line) const
+    {
         for (const auto& l : log)
-            if (l == line) return true;
+            if (l == line)
+                return true;
         return false;
     }
 
@@ -63,13 +72,14 @@ protected:
 struct MinusCase {
     const char* name;
     RecognitionRequest areas;
-    int expected;         // ab's answer
-    const char* trace;    // the exit line, or "" when the minus is taken out
+    int expected;      // ab's answer
+    const char* trace; // the exit line, or "" when the minus is taken out
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(Detectors, MinusExitsAndAcceptance) {
+TEST_F(Detectors, MinusExitsAndAcceptance)
+{
     // Reference digit 100..250: m = 22.5, so the middle band is 122.5..227.5.
     const std::vector<MinusCase> cases = {
         {"a single area", {box(10, 170, 60, 175)}, -1, "Exit M: 001"},
@@ -95,9 +105,10 @@ TEST_F(Detectors, MinusExitsAndAcceptance) {
     }
 }
 
-TEST_F(Detectors, MinusReferenceSkipsALowSecondAreaOnlyWhenAThirdExists) {
-    const AreaRecord bar = box(10, 170, 60, 175);        // centre 172.5
-    const AreaRecord lowComma = box(90, 230, 95, 250);   // starts below the bar's centre, lowest
+TEST_F(Detectors, MinusReferenceSkipsALowSecondAreaOnlyWhenAThirdExists)
+{
+    const AreaRecord bar = box(10, 170, 60, 175);      // centre 172.5
+    const AreaRecord lowComma = box(90, 230, 95, 250); // starts below the bar's centre, lowest
     const AreaRecord five = box(120, 100, 200, 250);
     // Minus, comma, 5: the 5 is the reference and the bar lies in its band.
     EXPECT_EQ(minus({bar, lowComma, five}), 1);
@@ -118,7 +129,8 @@ struct CommaCase {
     const char* trace;
 };
 
-TEST_F(Detectors, CommaExitsAndAcceptance) {
+TEST_F(Detectors, CommaExitsAndAcceptance)
+{
     // Two digits 100..250: average bottom 250, height 150, so a candidate must
     // start at 190 or lower and be at most 75 high.
     const std::vector<CommaCase> cases = {
@@ -146,14 +158,16 @@ TEST_F(Detectors, CommaExitsAndAcceptance) {
     }
 }
 
-TEST_F(Detectors, CommaTieGoesToTheLeftArea) {
+TEST_F(Detectors, CommaTieGoesToTheLeftArea)
+{
     const AreaRecord left = box(195, 235, 200, 265);
     const AreaRecord right = box(215, 235, 220, 265);
     EXPECT_EQ(comma({digitAt(100), left, right}), 1);
     EXPECT_EQ(v->mV58, (RecognitionRequest{digitAt(100), right}));
 }
 
-TEST_F(Detectors, CommaCandidateReadAsADigitIsKept) {
+TEST_F(Detectors, CommaCandidateReadAsADigitIsKept)
+{
     // 1, 2 with the 2 written small and low: a 2 is never a comma.
     WrittenAnswer w(2);
     w.digit(1).add(WrittenAnswer::glyph(2), 0.62, 0.42);
@@ -164,7 +178,8 @@ TEST_F(Detectors, CommaCandidateReadAsADigitIsKept) {
     EXPECT_EQ(v->mSlots[0].result, 2) << "slot 1 keeps the classified candidate";
 }
 
-TEST_F(Detectors, CommaCandidateReadAsOneOrUnreadableIsTakenOut) {
+TEST_F(Detectors, CommaCandidateReadAsOneOrUnreadableIsTakenOut)
+{
     WrittenAnswer w(2);
     w.digit(3).comma().digit(7);
     EXPECT_EQ(comma(w.request()), 1);

@@ -15,15 +15,18 @@ using enum Feature;
 
 namespace {
 
-std::array<int, 9> countsBySize(const PresenceTable& t) {
+std::array<int, 9> countsBySize(const PresenceTable& t)
+{
     std::array<int, 9> n{};
-    for (int size = 0; size <= 8; ++size) n[size] = t.countOfSize(size);
+    for (int size = 0; size <= 8; ++size)
+        n[size] = t.countOfSize(size);
     return n;
 }
 
-}  // namespace
+} // namespace
 
-TEST(PresenceTable, BuildsFromSizesListsAndSupersets) {
+TEST(PresenceTable, BuildsFromSizesListsAndSupersets)
+{
     EXPECT_EQ(PresenceTable::all().count(), 256);
     EXPECT_EQ(PresenceTable::upToSize(2).count(), 37);
     EXPECT_EQ(bays(), 0);
@@ -35,19 +38,22 @@ TEST(PresenceTable, BuildsFromSizesListsAndSupersets) {
     EXPECT_EQ(PresenceTable::all().withoutSupersetsOf(bays(T, B)).count(), 192);
 }
 
-TEST(PresenceTranscription, ZeroAllows150SetsOfUpToFiveLists) {
+TEST(PresenceTranscription, ZeroAllows150SetsOfUpToFiveLists)
+{
     const PresenceTable& t = DigitTestZero::kAllowedPresence;
     EXPECT_EQ(t.count(), 150);
     EXPECT_EQ(countsBySize(t), (std::array<int, 9>{1, 8, 28, 46, 47, 20, 0, 0, 0}));
 }
 
-TEST(PresenceTranscription, SixAllows94SetsNoneEmptyOrFull) {
+TEST(PresenceTranscription, SixAllows94SetsNoneEmptyOrFull)
+{
     const PresenceTable& t = DigitTestSix::kAllowedPresence;
     EXPECT_EQ(t.count(), 94);
     EXPECT_EQ(countsBySize(t), (std::array<int, 9>{0, 1, 3, 15, 29, 28, 15, 3, 0}));
 }
 
-TEST(PresenceTranscription, EightRefuses38SetsBesidesThoseWithTopAndBottom) {
+TEST(PresenceTranscription, EightRefuses38SetsBesidesThoseWithTopAndBottom)
+{
     const PresenceTable& t = DigitTestEight::kAllowedPresence;
     const PresenceTable noTopAndBottom = PresenceTable::all().withoutSupersetsOf(bays(T, B));
     EXPECT_EQ(t.count(), 154);
@@ -69,12 +75,13 @@ TEST(PresenceTranscription, EightRefuses38SetsBesidesThoseWithTopAndBottom) {
 // The test for 0 with one centred loop, ink in both bands and one record in
 // each present bay list, placed within its list's window but outside the
 // inner window and the middle windows: only the presence rule can refuse.
-TEST(PresenceTranscription, TestForZeroAcceptsExactlyTheAllowedSets) {
+TEST(PresenceTranscription, TestForZeroAcceptsExactlyTheAllowedSets)
+{
     int accepted = 0;
     for (unsigned p = 0; p < 256; ++p) {
         FeatureFixture f;
         const TrapRecord places[kBayListCount] = {
-            f.at(0.02, 0.5),  f.at(0.97, 0.5),  f.at(0.5, 0.02),  f.at(0.5, 0.97),
+            f.at(0.02, 0.5),  f.at(0.97, 0.5),  f.at(0.5, 0.02), f.at(0.5, 0.97),
             f.at(0.045, 0.5), f.at(0.952, 0.5), f.at(0.5, 0.04), f.at(0.5, 0.96),
         };
         f.add(O, f.span(0.1, 0.9, 0.05, 0.95)).bandInk().presence(static_cast<PresenceSet>(p), places);
@@ -88,7 +95,8 @@ TEST(PresenceTranscription, TestForZeroAcceptsExactlyTheAllowedSets) {
 // The tests for 6 and 8 have rules of their own after the presence rule, so
 // each must answer, for every set, as its rules alone do (skipFalsePositive
 // true) when its table allows the set, and false when it does not.
-TEST(PresenceTranscription, TestForSixRefusesExactlyTheSetsOutsideItsTable) {
+TEST(PresenceTranscription, TestForSixRefusesExactlyTheSetsOutsideItsTable)
+{
     int acceptedByRules = 0;
     for (unsigned p = 0; p < 256; ++p) {
         FeatureFixture f;
@@ -102,10 +110,11 @@ TEST(PresenceTranscription, TestForSixRefusesExactlyTheSetsOutsideItsTable) {
         EXPECT_EQ(f.vecl().rd(1, 1, false), allowed && byRules) << "set " << p;
         acceptedByRules += byRules;
     }
-    EXPECT_GT(acceptedByRules, 20);  // the check above is not vacuous
+    EXPECT_GT(acceptedByRules, 20); // the check above is not vacuous
 }
 
-TEST(PresenceTranscription, TestForEightRefusesExactlyTheSetsOutsideItsTable) {
+TEST(PresenceTranscription, TestForEightRefusesExactlyTheSetsOutsideItsTable)
+{
     int acceptedByRules = 0;
     for (unsigned p = 0; p < 256; ++p) {
         FeatureFixture f;

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <algorithm>
 #include <memory>
 #include <random>
 #include <utility>
@@ -21,7 +21,8 @@ struct Cell {
 // A recognizer with slot `area` holding strokes inside the unpadded box
 // (minX, minY) .. (maxX, maxY), rasterised.
 std::unique_ptr<Vecl> rasterise(std::vector<Stroke> strokes, double minX, double minY, double maxX, double maxY,
-                                int area = 1) {
+                                int area = 1)
+{
     auto v = std::make_unique<Vecl>();
     v->mf();
     RecognitionSlot& s = *v->slot(area);
@@ -35,35 +36,50 @@ std::unique_ptr<Vecl> rasterise(std::vector<Stroke> strokes, double minX, double
     return v;
 }
 
-std::vector<Cell> inkCells(const RecognitionGrid& g) {
+std::vector<Cell> inkCells(const RecognitionGrid& g)
+{
     std::vector<Cell> cells;
     for (int x = 0; x < GRID_COLUMNS; ++x)
         for (int y = 0; y < GRID_ROWS; ++y)
-            if (g[x][y] == 1) cells.push_back({x, y});
+            if (g[x][y] == 1)
+                cells.push_back({x, y});
     return cells;
 }
 
-bool operator==(const Cell& a, const Cell& b) { return a.x == b.x && a.y == b.y; }
-void PrintTo(const Cell& c, std::ostream* os) { *os << '(' << c.x << ", " << c.y << ')'; }
+bool operator==(const Cell& a, const Cell& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
+void PrintTo(const Cell& c, std::ostream* os)
+{
+    *os << '(' << c.x << ", " << c.y << ')';
+}
 
 // Single-point strokes place exactly their own cells.
-Stroke dot(double x, double y) { return {x, y, x, y}; }
+Stroke dot(double x, double y)
+{
+    return {x, y, x, y};
+}
 
-}  // namespace
+} // namespace
 
 struct MappingCase {
     const char* name;
     double minX, minY, maxX, maxY;
     std::vector<Stroke> strokes;
-    std::vector<Cell> cells;  // every ink cell, column-major
+    std::vector<Cell> cells; // every ink cell, column-major
     RasterBox box;
 };
 
-void PrintTo(const MappingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MappingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RasteriserMapping : public testing::TestWithParam<MappingCase> {};
 
-TEST_P(RasteriserMapping, PlacesCellsAndBox) {
+TEST_P(RasteriserMapping, PlacesCellsAndBox)
+{
     const MappingCase& c = GetParam();
     auto v = rasterise(c.strokes, c.minX, c.minY, c.maxX, c.maxY);
     EXPECT_EQ(inkCells(v->mAA1), c.cells) << gridart::toArt(v->mAA1);
@@ -72,21 +88,27 @@ TEST_P(RasteriserMapping, PlacesCellsAndBox) {
     EXPECT_EQ(v->mSlots[0].curvature, 0);
 }
 
-std::vector<Cell> columnCells(int x, int y0, int y1) {
+std::vector<Cell> columnCells(int x, int y0, int y1)
+{
     std::vector<Cell> cells;
-    for (int y = y0; y <= y1; ++y) cells.push_back({x, y});
+    for (int y = y0; y <= y1; ++y)
+        cells.push_back({x, y});
     return cells;
 }
 
-std::vector<Cell> rowCells(int y, int x0, int x1) {
+std::vector<Cell> rowCells(int y, int x0, int x1)
+{
     std::vector<Cell> cells;
-    for (int x = x0; x <= x1; ++x) cells.push_back({x, y});
+    for (int x = x0; x <= x1; ++x)
+        cells.push_back({x, y});
     return cells;
 }
 
-std::vector<Cell> diagonalCells(int n, int offY) {
+std::vector<Cell> diagonalCells(int n, int offY)
+{
     std::vector<Cell> cells;
-    for (int i = 0; i < n; ++i) cells.push_back({i, i + offY});
+    for (int i = 0; i < n; ++i)
+        cells.push_back({i, i + offY});
     return cells;
 }
 
@@ -94,54 +116,92 @@ INSTANTIATE_TEST_SUITE_P(
     Examples, RasteriserMapping,
     testing::Values(
         // 10 x 20: s = 2.35, offX = int(3.75) = 3, offY = 0.
-        MappingCase{"TenByTwenty", 100, 200, 110, 220, {dot(100, 200), dot(110, 220), dot(105, 210)},
-                    {{3, 0}, {14, 23}, {26, 47}}, RasterBox{3, 26, 0, 47, 14, 26, 26}},
+        MappingCase{"TenByTwenty",
+                    100,
+                    200,
+                    110,
+                    220,
+                    {dot(100, 200), dot(110, 220), dot(105, 210)},
+                    {{3, 0}, {14, 23}, {26, 47}},
+                    RasterBox{3, 26, 0, 47, 14, 26, 26}},
         // Zero width: column 15, rows 0..47.
-        MappingCase{"ZeroWidth", 50, 0, 50, 100, {{50, 0, 50, 100}}, columnCells(15, 0, 47),
+        MappingCase{"ZeroWidth",
+                    50,
+                    0,
+                    50,
+                    100,
+                    {{50, 0, 50, 100}},
+                    columnCells(15, 0, 47),
                     RasterBox{15, 15, 0, 47, 15, 15, 15}},
         // Zero height: row 23, columns 0..31 (row 23 is the top half).
-        MappingCase{"ZeroHeight", 0, 7, 62, 7, {{0, 7, 62, 7}}, rowCells(23, 0, 31),
-                    RasterBox{0, 31, 23, 23, 31, 100, 0}},
+        MappingCase{
+            "ZeroHeight", 0, 7, 62, 7, {{0, 7, 62, 7}}, rowCells(23, 0, 31), RasterBox{0, 31, 23, 23, 31, 100, 0}},
         // Coincident points: everything at cell (0, 0).
-        MappingCase{"Coincident", 5, 5, 5, 5, {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}}, {{0, 0}},
+        MappingCase{"Coincident",
+                    5,
+                    5,
+                    5,
+                    5,
+                    {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
+                    {{0, 0}},
                     RasterBox{0, 0, 0, 0, 0, 100, 0}},
         // Square: s = 31 / w, offY = int(8) = 8; the diagonal is drawn cell by cell.
-        MappingCase{"Square", 0, 0, 10, 10, {{0, 0, 10, 10}}, diagonalCells(32, 8),
-                    RasterBox{0, 31, 8, 39, 0, 31, 31}},
+        MappingCase{"Square", 0, 0, 10, 10, {{0, 0, 10, 10}}, diagonalCells(32, 8), RasterBox{0, 31, 8, 39, 0, 31, 31}},
         // A point on row 24 belongs to the bottom half (s = 1 here).
-        MappingCase{"RowTwentyFour", 0, 0, 31, 47, {dot(0, 0), dot(31, 47), dot(5, 23), dot(7, 24)},
-                    {{0, 0}, {5, 23}, {7, 24}, {31, 47}}, RasterBox{0, 31, 0, 47, 5, 7, 31}},
+        MappingCase{"RowTwentyFour",
+                    0,
+                    0,
+                    31,
+                    47,
+                    {dot(0, 0), dot(31, 47), dot(5, 23), dot(7, 24)},
+                    {{0, 0}, {5, 23}, {7, 24}, {31, 47}},
+                    RasterBox{0, 31, 0, 47, 5, 7, 31}},
         // Points less than a cell apart on both axes draw only their own cells.
-        MappingCase{"CloseSteps", 0, 0, 31, 47, {{2, 2, 3, 3, 3.5, 4, 4.5, 4.9}}, {{2, 2}, {3, 3}, {3, 4}, {4, 4}},
+        MappingCase{"CloseSteps",
+                    0,
+                    0,
+                    31,
+                    47,
+                    {{2, 2, 3, 3, 3.5, 4, 4.5, 4.9}},
+                    {{2, 2}, {3, 3}, {3, 4}, {4, 4}},
                     RasterBox{2, 4, 2, 4, 4, 100, 0}},
         // A shallow line between two far points: one cell per column.
-        MappingCase{"ShallowLine", 0, 0, 31, 47, {{1, 10, 9, 12}},
+        MappingCase{"ShallowLine",
+                    0,
+                    0,
+                    31,
+                    47,
+                    {{1, 10, 9, 12}},
                     {{1, 10}, {2, 10}, {3, 10}, {4, 10}, {5, 11}, {6, 11}, {7, 11}, {8, 11}, {9, 12}},
                     RasterBox{1, 9, 10, 12, 9, 100, 0}}),
     [](const testing::TestParamInfo<MappingCase>& i) { return std::string(i.param.name); });
 
-TEST(Rasteriser, CurvatureOfARightAngleTurn) {
+TEST(Rasteriser, CurvatureOfARightAngleTurn)
+{
     // s = 1: four unit steps right, then two down. The first mean that sees
     // the turn averages three zero errors with (1, -1); so does the next.
     auto v = rasterise({{0, 0, 1, 0, 2, 0, 3, 0, 4, 0, 4, 1, 4, 2}}, 0, 0, 31, 47);
     EXPECT_DOUBLE_EQ(v->mSlots[0].curvature, 2 * std::sqrt(0.125));
 }
 
-TEST(Rasteriser, NoCurvatureForFivePointsOrStraightStrokes) {
+TEST(Rasteriser, NoCurvatureForFivePointsOrStraightStrokes)
+{
     // Five points with a sharp turn: no mean is taken before the sixth point.
     EXPECT_EQ(rasterise({{0, 0, 4, 0, 8, 0, 8, 4, 8, 8}}, 0, 0, 31, 47)->mSlots[0].curvature, 0);
     // A long straight stroke with uneven steps in one direction.
     EXPECT_EQ(rasterise({{0, 0, 1, 1, 3, 3, 4, 4, 8, 8, 9, 9, 20, 20, 25, 25}}, 0, 0, 31, 47)->mSlots[0].curvature, 0);
     // Curvature is summed over strokes: a bent stroke twice gives twice its value.
     const double one = rasterise({{0, 0, 1, 0, 2, 0, 3, 0, 4, 0, 4, 1, 4, 2}}, 0, 0, 31, 47)->mSlots[0].curvature;
-    const double two = rasterise({{0, 0, 1, 0, 2, 0, 3, 0, 4, 0, 4, 1, 4, 2}, {0, 0, 1, 0, 2, 0, 3, 0, 4, 0, 4, 1, 4, 2}},
-                                 0, 0, 31, 47)
-                           ->mSlots[0]
-                           .curvature;
+    const double two =
+        rasterise({{0, 0, 1, 0, 2, 0, 3, 0, 4, 0, 4, 1, 4, 2}, {0, 0, 1, 0, 2, 0, 3, 0, 4, 0, 4, 1, 4, 2}}, 0, 0, 31,
+                  47)
+            ->mSlots[0]
+            .curvature;
     EXPECT_DOUBLE_EQ(two, 2 * one);
 }
 
-TEST(Rasteriser, SlotsAreScaledByTheirOwnBoxesAndEmptySlotsStayReset) {
+TEST(Rasteriser, SlotsAreScaledByTheirOwnBoxesAndEmptySlotsStayReset)
+{
     auto v = std::make_unique<Vecl>();
     v->mf();
     RecognitionSlot& a = v->mSlots[0];
@@ -160,7 +220,8 @@ TEST(Rasteriser, SlotsAreScaledByTheirOwnBoxesAndEmptySlotsStayReset) {
     EXPECT_EQ(v->mSlots[1].ink, 0);
 }
 
-TEST(Rasteriser, BadPointsNeverLeaveTheGridOrHang) {
+TEST(Rasteriser, BadPointsNeverLeaveTheGridOrHang)
+{
     std::vector<std::string> log;
     RecognizerLog::setSink([&](const std::string& m) { log.push_back(m); });
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -182,7 +243,8 @@ TEST(Rasteriser, BadPointsNeverLeaveTheGridOrHang) {
     RecognizerLog::setSink({});
 }
 
-TEST(Rasteriser, LoadTakesTheUnpaddedBoxFromTheAreaRecord) {
+TEST(Rasteriser, LoadTakesTheUnpaddedBoxFromTheAreaRecord)
+{
     auto v = std::make_unique<Vecl>();
     v->mf();
     AreaRecord r;
@@ -196,7 +258,8 @@ TEST(Rasteriser, LoadTakesTheUnpaddedBoxFromTheAreaRecord) {
     EXPECT_EQ(v->mSlots[0].box, (RasterBox{3, 26, 0, 47, 3, 26, 26}));
 }
 
-TEST(Rasteriser, RandomStrokesAndBoxesStayInTheGrid) {
+TEST(Rasteriser, RandomStrokesAndBoxesStayInTheGrid)
+{
     RecognizerLog::setSink([](const std::string&) {});
     std::mt19937 rng(4242);
     std::uniform_real_distribution<double> coord(-50, 400);
@@ -204,7 +267,8 @@ TEST(Rasteriser, RandomStrokesAndBoxesStayInTheGrid) {
     for (int round = 0; round < 300; ++round) {
         std::vector<Stroke> strokes(static_cast<std::size_t>(1 + round % 3));
         for (Stroke& s : strokes)
-            for (int i = count(rng); i > 0; --i) s.push_back(coord(rng));
+            for (int i = count(rng); i > 0; --i)
+                s.push_back(coord(rng));
         // Half the rounds use the strokes' own box, the rest any box at all.
         double minX = coord(rng), minY = coord(rng), maxX = coord(rng), maxY = coord(rng);
         if (round % 2 == 0) {

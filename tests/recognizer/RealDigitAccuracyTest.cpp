@@ -14,9 +14,11 @@
 #include <memory>
 #include <string>
 
-TEST(RealDigitAccuracy, ReadsMostDigitsAndMisreadsFew) {
+TEST(RealDigitAccuracy, ReadsMostDigitsAndMisreadsFew)
+{
     const std::vector<RealDigit> all = loadRealDigits();
-    if (all.empty()) GTEST_SKIP() << realDigitsPath() << " not found";
+    if (all.empty())
+        GTEST_SKIP() << realDigitsPath() << " not found";
     RecognizerLog::setSink([](const std::string&) {});
     auto v = std::make_unique<Vecl>();
     std::array<int, 10> samples{}, read{}, misread{};
@@ -24,8 +26,10 @@ TEST(RealDigitAccuracy, ReadsMostDigitsAndMisreadsFew) {
         const RealDigit& d = all[i];
         const int r = v->mg(RecognitionRequest{d.place(150, 100, 100)})[RecognitionReply::FIRST_DIGIT];
         ++samples[d.label];
-        if (r == d.label) ++read[d.label];
-        else if (r >= 0 && r <= 9) ++misread[d.label];
+        if (r == d.label)
+            ++read[d.label];
+        else if (r >= 0 && r <= 9)
+            ++misread[d.label];
     }
     RecognizerLog::setSink({});
     int total = 0, totalRead = 0, totalMisread = 0;

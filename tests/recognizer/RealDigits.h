@@ -19,17 +19,18 @@
 struct RealDigit {
     using Point = std::pair<double, double>;
 
-    int label = -1;                             // the digit written
-    std::string writer;                         // writer id of the set
-    std::size_t line = 0;                       // line number in the file, from 1
-    std::vector<std::vector<Point>> strokes;    // tablet units, y down
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;  // box of every point
+    int label = -1;                                // the digit written
+    std::string writer;                            // writer id of the set
+    std::size_t line = 0;                          // line number in the file, from 1
+    std::vector<std::vector<Point>> strokes;       // tablet units, y down
+    double minX = 0, minY = 0, maxX = 0, maxY = 0; // box of every point
 
     // The digit as an area of `height` board pixels with its top-left ink
     // point at (left, top). Points repeating the previous one are dropped
     // (the board records a move only when the position changes) and strokes
     // left with fewer than two points are taps, which the board never stores.
-    AreaRecord place(double height, double left, double top) const {
+    AreaRecord place(double height, double left, double top) const
+    {
         const double scale = maxY > minY ? height / (maxY - minY) : 1.0;
         AreaRecord area;
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
@@ -37,18 +38,21 @@ struct RealDigit {
             Stroke s;
             for (const auto& [px, py] : stroke) {
                 const double x = left + (px - minX) * scale, y = top + (py - minY) * scale;
-                if (s.size() >= 2 && s[s.size() - 2] == x && s.back() == y) continue;
+                if (s.size() >= 2 && s[s.size() - 2] == x && s.back() == y)
+                    continue;
                 s.push_back(x);
                 s.push_back(y);
             }
-            if (s.size() < 4) continue;
+            if (s.size() < 4)
+                continue;
             for (std::size_t i = 0; i < s.size(); i += 2) {
                 x0 = std::min(x0, s[i]), x1 = std::max(x1, s[i]);
                 y0 = std::min(y0, s[i + 1]), y1 = std::max(y1, s[i + 1]);
             }
             area.vectors.push_back(std::move(s));
         }
-        if (area.vectors.empty()) return area;
+        if (area.vectors.empty())
+            return area;
         area.topLeftX = x0 - AreaRecord::PADDING;
         area.topLeftY = y0 - AreaRecord::PADDING;
         area.bottomRightX = x1 + AreaRecord::PADDING;
@@ -60,19 +64,22 @@ struct RealDigit {
     double widthAt(double height) const { return maxY > minY ? (maxX - minX) * height / (maxY - minY) : 0; }
 };
 
-inline std::string realDigitsPath() {
+inline std::string realDigitsPath()
+{
     return std::string(MATHGAME_SHARED_DATA_DIR) + "/handwriting/digits-dev.jsonl";
 }
 
 // Every digit of the development set; empty when the file is absent.
-inline std::vector<RealDigit> loadRealDigits() {
+inline std::vector<RealDigit> loadRealDigits()
+{
     std::vector<RealDigit> out;
     std::ifstream in(realDigitsPath());
     std::string text;
     std::size_t line = 0;
     while (std::getline(in, text)) {
         ++line;
-        if (text.empty()) continue;
+        if (text.empty())
+            continue;
         const auto j = nlohmann::json::parse(text);
         RealDigit d;
         d.label = j.at("label").get<int>();
@@ -96,7 +103,8 @@ inline std::vector<RealDigit> loadRealDigits() {
 
 // The digits written side by side on one line, `gap` board pixels apart,
 // as one request (areas sorted by left edge).
-inline RecognitionRequest realDigitRow(const std::vector<const RealDigit*>& digits, double height, double gap) {
+inline RecognitionRequest realDigitRow(const std::vector<const RealDigit*>& digits, double height, double gap)
+{
     RecognitionRequest request;
     double left = 100;
     for (const RealDigit* d : digits) {

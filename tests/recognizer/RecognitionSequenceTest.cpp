@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(RecognitionSequence, OnlyTheReplyToTheLatestRequestIsCurrent) {
+TEST(RecognitionSequence, OnlyTheReplyToTheLatestRequestIsCurrent)
+{
     RecognitionSequence s;
     EXPECT_FALSE(s.waiting());
     EXPECT_EQ(s.requestSent(), 1u);

@@ -8,21 +8,27 @@ using enum Feature;
 
 namespace {
 
-bool allListsEmpty(Vecl& v) {
+bool allListsEmpty(Vecl& v)
+{
     for (const TrapList* l : {&v.mGrL, &v.mGrR, &v.mGrT, &v.mGrB, &v.mGrLT, &v.mGrRB, &v.mGrRT, &v.mGrLB, &v.mV68,
                               &v.mV67, &v.mV66, &v.mV65, &v.mV64}) {
-        if (!l->empty()) return false;
+        if (!l->empty())
+            return false;
     }
     return true;
 }
 
 // A plain 0 (see the tests of the test for 0): one centred loop and ink in
 // the top and bottom bands.
-void makeZero(FeatureFixture& f) { f.add(O, f.span(0.1, 0.9, 0.05, 0.95)).bandInk(); }
+void makeZero(FeatureFixture& f)
+{
+    f.add(O, f.span(0.1, 0.9, 0.05, 0.95)).bandInk();
+}
 
-}  // namespace
+} // namespace
 
-TEST(SlotClassifier, GateLimits) {
+TEST(SlotClassifier, GateLimits)
+{
     struct Case {
         const char* name;
         int ink;
@@ -57,12 +63,14 @@ TEST(SlotClassifier, GateLimits) {
     for (const Case& c : cases) {
         FeatureFixture f;
         f.ink(c.ink);
-        for (auto [list, n] : c.lists) f.add(list, f.at(0.5, 0.5), n);
+        for (auto [list, n] : c.lists)
+            f.add(list, f.at(0.5, 0.5), n);
         EXPECT_EQ(f.vecl().gateRefuses(1), c.refused) << c.name;
     }
 }
 
-TEST(SlotClassifier, GateRefusalAndNoAcceptanceBothGiveTenAndEmptyLists) {
+TEST(SlotClassifier, GateRefusalAndNoAcceptanceBothGiveTenAndEmptyLists)
+{
     FeatureFixture f;
     makeZero(f);
     f.ink(200);
@@ -81,7 +89,8 @@ TEST(SlotClassifier, GateRefusalAndNoAcceptanceBothGiveTenAndEmptyLists) {
     EXPECT_TRUE(allListsEmpty(nothing.vecl()));
 }
 
-TEST(SlotClassifier, TheEarlierTestDecides) {
+TEST(SlotClassifier, TheEarlierTestDecides)
+{
     // A loop whose centroid lies a little below the middle of the box and one
     // right-top bay high up: both the test for 0 and the test for 6 accept.
     FeatureFixture f;
@@ -91,7 +100,8 @@ TEST(SlotClassifier, TheEarlierTestDecides) {
     EXPECT_EQ(f.vecl().ma(1, 1), 0);
 }
 
-TEST(SlotClassifier, ReadsSixAndEightFromTheirFeatures) {
+TEST(SlotClassifier, ReadsSixAndEightFromTheirFeatures)
+{
     FeatureFixture six;
     six.add(O, six.span(0.2, 0.8, 0.45, 0.95, 0.5, 0.7)).add(RT, six.at(0.5, 0.3));
     EXPECT_EQ(six.vecl().ma(1, 1), 6);

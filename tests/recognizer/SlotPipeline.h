@@ -15,7 +15,8 @@
 namespace slotpipeline {
 
 // Loads, rasterises and scans slot 1, leaving its features in the lists.
-inline void features(Vecl& v, const std::vector<StrokeSynth::Stroke>& strokes) {
+inline void features(Vecl& v, const std::vector<StrokeSynth::Stroke>& strokes)
+{
     v.mf();
     v.md();
     v.load(1, WrittenAnswer::areaOf(strokes));
@@ -32,9 +33,10 @@ inline void features(Vecl& v, const std::vector<StrokeSynth::Stroke>& strokes) {
 }
 
 // The classifier's answer for the strokes: 0..9, or 10.
-inline int classify(Vecl& v, const std::vector<StrokeSynth::Stroke>& strokes) {
+inline int classify(Vecl& v, const std::vector<StrokeSynth::Stroke>& strokes)
+{
     features(v, strokes);
     return v.ma(v.slot(1)->strokeCount, 1);
 }
 
-}  // namespace slotpipeline
+} // namespace slotpipeline

@@ -9,7 +9,8 @@
 
 namespace {
 
-std::unique_ptr<Vecl> withBox(RasterBox box, int area = 1) {
+std::unique_ptr<Vecl> withBox(RasterBox box, int area = 1)
+{
     auto v = std::make_unique<Vecl>();
     v->slot(area)->box = box;
     return v;
@@ -17,14 +18,18 @@ std::unique_ptr<Vecl> withBox(RasterBox box, int area = 1) {
 
 // A record whose centroid is (cx, cy), built from two cells' sums; its box
 // is the centroid's cell.
-TrapRecord centroid(double cx, double cy) {
-    return TrapRecord(2, static_cast<int>(cx * 2), static_cast<int>(cy * 2), static_cast<int>(cx),
-                      static_cast<int>(cx), static_cast<int>(cy), static_cast<int>(cy));
+TrapRecord centroid(double cx, double cy)
+{
+    return TrapRecord(2, static_cast<int>(cx * 2), static_cast<int>(cy * 2), static_cast<int>(cx), static_cast<int>(cx),
+                      static_cast<int>(cy), static_cast<int>(cy));
 }
 
-TrapRecord boxed(int x0, int x1, int y0, int y1) { return TrapRecord(1, x0, y0, x0, x1, y0, y1); }
+TrapRecord boxed(int x0, int x1, int y0, int y1)
+{
+    return TrapRecord(1, x0, y0, x0, x1, y0, y1);
+}
 
-}  // namespace
+} // namespace
 
 struct WindowCase {
     const char* name;
@@ -37,11 +42,15 @@ struct WindowCase {
     bool expected;
 };
 
-void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WindowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WindowTest : public testing::TestWithParam<WindowCase> {};
 
-TEST_P(WindowTest, Decides) {
+TEST_P(WindowTest, Decides)
+{
     const WindowCase& c = GetParam();
     auto v = withBox(c.box);
     EXPECT_EQ(v->ad(c.area, c.record, c.average, c.absolute, c.minX, c.maxX, c.minY, c.maxY), c.expected);
@@ -78,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"RecordWithoutCells", BOX, 1, TrapRecord(), true, false, -10, 10, -10, 10, false}),
     [](const testing::TestParamInfo<WindowCase>& i) { return std::string(i.param.name); });
 
-TEST(TemplatePrimitives, WindowCountCountsPassingRecords) {
+TEST(TemplatePrimitives, WindowCountCountsPassingRecords)
+{
     auto v = withBox(BOX);
     EXPECT_EQ(v->bf(1, {}, true, false, 0, 1, 0, 1), 0u);
     const TrapList list{centroid(10, 20), centroid(14.5, 20), centroid(5, 5), centroid(30, 30)};
@@ -88,20 +98,24 @@ TEST(TemplatePrimitives, WindowCountCountsPassingRecords) {
 
 struct BandCase {
     const char* name;
-    bool top;          // ae, else af
+    bool top; // ae, else af
     int depth;
     double maxValue;
     bool absolute;
     bool expected;
 };
 
-void PrintTo(const BandCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BandCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BandTest : public testing::TestWithParam<BandCase> {};
 
 // Box x 10..19, y 10..40. Row 10 holds ink over all ten columns, row 11 at
 // x 10..14; row 39 over all ten, row 38 at x 10..11; row 40 none.
-TEST_P(BandTest, Decides) {
+TEST_P(BandTest, Decides)
+{
     const BandCase& c = GetParam();
     auto v = withBox({10, 19, 10, 40, 0, 100, 0});
     gridart::row(v->mAA1, 10, 10, 19);
@@ -112,23 +126,23 @@ TEST_P(BandTest, Decides) {
               c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BandTest,
-    testing::Values(
-        // Ten inked columns of ten: 10 / 32 = 0.3125 absolute, 1 of the box.
-        BandCase{"TopAbsoluteNeverAboveWidthShare", true, 1, 0.3125, true, false},
-        BandCase{"TopAbsoluteJustBelow", true, 1, 0.31, true, true},
-        BandCase{"TopRelativeReachesOne", true, 1, 0.99, false, true},
-        BandCase{"TopRelativeNotAboveOne", true, 1, 1.0, false, false},
-        // Depth 1 looks at the top row only; af depth 1 at the two bottom rows.
-        BandCase{"BottomDepthOneSeesRow39", false, 1, 0.99, false, true},
-        BandCase{"BottomDepthZeroSeesRow40Only", false, 0, 0.0, false, false},
-        BandCase{"BottomDepthTwoSameColumns", false, 2, 0.3125, true, false}),
-    [](const testing::TestParamInfo<BandCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BandTest,
+                         testing::Values(
+                             // Ten inked columns of ten: 10 / 32 = 0.3125 absolute, 1 of the box.
+                             BandCase{"TopAbsoluteNeverAboveWidthShare", true, 1, 0.3125, true, false},
+                             BandCase{"TopAbsoluteJustBelow", true, 1, 0.31, true, true},
+                             BandCase{"TopRelativeReachesOne", true, 1, 0.99, false, true},
+                             BandCase{"TopRelativeNotAboveOne", true, 1, 1.0, false, false},
+                             // Depth 1 looks at the top row only; af depth 1 at the two bottom rows.
+                             BandCase{"BottomDepthOneSeesRow39", false, 1, 0.99, false, true},
+                             BandCase{"BottomDepthZeroSeesRow40Only", false, 0, 0.0, false, false},
+                             BandCase{"BottomDepthTwoSameColumns", false, 2, 0.3125, true, false}),
+                         [](const testing::TestParamInfo<BandCase>& i) { return std::string(i.param.name); });
 
-TEST(TemplatePrimitives, TopBandDepthOneIgnoresTheSecondRow) {
+TEST(TemplatePrimitives, TopBandDepthOneIgnoresTheSecondRow)
+{
     auto v = withBox({10, 19, 10, 40, 0, 100, 0});
-    gridart::row(v->mAA1, 11, 10, 14);  // ink only in the second row
+    gridart::row(v->mAA1, 11, 10, 14); // ink only in the second row
     EXPECT_FALSE(v->ae(1, 1, 0.0, false));
     EXPECT_TRUE(v->ae(1, 2, 0.49, false));
     EXPECT_FALSE(v->ae(1, 2, 0.5, false));
@@ -138,24 +152,30 @@ namespace {
 
 // Slot 1 with the top edge given column by column from x = 2 (-1: no ink in
 // the column's top 12 rows); box y 0..47.
-std::unique_ptr<Vecl> profile(const std::vector<int>& tops) {
+std::unique_ptr<Vecl> profile(const std::vector<int>& tops)
+{
     auto v = withBox({2, 2 + static_cast<int>(tops.size()) - 1, 0, 47, 0, 100, 0});
     for (std::size_t i = 0; i < tops.size(); ++i) {
         const int x = 2 + static_cast<int>(i);
-        if (tops[i] >= 0) v->mAA1[x][tops[i]] = 1;
-        v->mAA1[x][30] = 1;  // ink lower down never counts
+        if (tops[i] >= 0)
+            v->mAA1[x][tops[i]] = 1;
+        v->mAA1[x][30] = 1; // ink lower down never counts
     }
     return v;
 }
 
-std::vector<int> concat(std::vector<int> a, const std::vector<int>& b) {
+std::vector<int> concat(std::vector<int> a, const std::vector<int>& b)
+{
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-std::vector<int> repeat(int value, int n) { return std::vector<int>(static_cast<std::size_t>(n), value); }
+std::vector<int> repeat(int value, int n)
+{
+    return std::vector<int>(static_cast<std::size_t>(n), value);
+}
 
-}  // namespace
+} // namespace
 
 struct ProfileCase {
     const char* name;
@@ -163,11 +183,15 @@ struct ProfileCase {
     bool bb, bc;
 };
 
-void PrintTo(const ProfileCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ProfileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ProfileTest : public testing::TestWithParam<ProfileCase> {};
 
-TEST_P(ProfileTest, Decides) {
+TEST_P(ProfileTest, Decides)
+{
     const ProfileCase& c = GetParam();
     auto v = profile(c.tops);
     EXPECT_EQ(v->bb(1), c.bb);
@@ -192,8 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
         ProfileCase{"TwelveEmptyColumns", concat(SIX_DESCENTS, repeat(-1, 12)), true, true}),
     [](const testing::TestParamInfo<ProfileCase>& i) { return std::string(i.param.name); });
 
-TEST(TemplatePrimitives, PrimitivesOfAnEmptyOrUnknownSlotAreFalse) {
-    auto v = std::make_unique<Vecl>();  // every box at min 100, max 0
+TEST(TemplatePrimitives, PrimitivesOfAnEmptyOrUnknownSlotAreFalse)
+{
+    auto v = std::make_unique<Vecl>(); // every box at min 100, max 0
     EXPECT_FALSE(v->ae(1, 2, 0.0));
     EXPECT_FALSE(v->af(1, 2, 0.0, false));
     EXPECT_FALSE(v->bb(1));

@@ -5,7 +5,8 @@
 
 #include <memory>
 
-TEST(RecognizerState, ConstructionSetsTuningSlotsAndEmptyLists) {
+TEST(RecognizerState, ConstructionSetsTuningSlotsAndEmptyLists)
+{
     auto v = std::make_unique<Vecl>();
     EXPECT_EQ(v->mV1, 32);
     EXPECT_EQ(v->mV2, 48);
@@ -32,7 +33,8 @@ TEST(RecognizerState, ConstructionSetsTuningSlotsAndEmptyLists) {
     EXPECT_TRUE(v->mV68.empty());
 }
 
-TEST(RecognizerState, ResetsClearSlotsRawGridsAndLists) {
+TEST(RecognizerState, ResetsClearSlotsRawGridsAndLists)
+{
     auto v = std::make_unique<Vecl>();
     AreaRecord a;
     a.vectors = {{10, 10, 20, 20}, {15, 10, 15, 30}};
@@ -64,24 +66,27 @@ TEST(RecognizerState, ResetsClearSlotsRawGridsAndLists) {
     EXPECT_EQ(s.curvature, 0);
     EXPECT_EQ(s.result, 100);
     EXPECT_EQ(v->mAA2[5][6], 0);
-    EXPECT_EQ(v->mV31[5][6], 1);  // dilated grids are not touched
+    EXPECT_EQ(v->mV31[5][6], 1); // dilated grids are not touched
 
     v->md();
     EXPECT_TRUE(v->mGrL.empty());
     EXPECT_TRUE(v->mV64.empty());
-    EXPECT_EQ(v->mV69.size(), 1u);  // the scratch list is the tests' own
+    EXPECT_EQ(v->mV69.size(), 1u); // the scratch list is the tests' own
 }
 
-TEST(RecognizerState, TrapRecordOfOneCell) {
+TEST(RecognizerState, TrapRecordOfOneCell)
+{
     TrapRecord r;
     EXPECT_EQ(r, TrapRecord(0, 0, 0, 100, 0, 100, 0));
     r.add(5, 7);
     EXPECT_EQ(r, TrapRecord(1, 5, 7, 5, 5, 7, 7));
 }
 
-TEST(RecognitionMessages, ReplyStartsAllAbsent) {
+TEST(RecognitionMessages, ReplyStartsAllAbsent)
+{
     RecognitionReply r;
-    for (std::size_t i = 0; i < r.size(); ++i) EXPECT_EQ(r[i], -1);
+    for (std::size_t i = 0; i < r.size(); ++i)
+        EXPECT_EQ(r[i], -1);
     EXPECT_FALSE(r.unreadable());
     r[RecognitionReply::UNREADABLE] = RecognitionReply::NOT_RECOGNISED;
     EXPECT_TRUE(r.unreadable());

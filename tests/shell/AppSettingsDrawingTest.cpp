@@ -116,7 +116,8 @@ TEST_F(AppSettingsDrawingTest, ImagesAreCentredWithTheirOffsetsAndShareTheirPixe
     EXPECT_EQ(placed->bitmapData(), top->bitmapData());
     EXPECT_TRUE(placed->smoothing());
 
-    placed = std::dynamic_pointer_cast<Bitmap>(AppSettings::drawOneBitmapOverAnotherSprite(bottom, top, -30, 0)->getChildAt(1));
+    placed = std::dynamic_pointer_cast<Bitmap>(
+        AppSettings::drawOneBitmapOverAnotherSprite(bottom, top, -30, 0)->getChildAt(1));
     EXPECT_EQ(placed->x(), -5);
 
     auto two = AppSettings::drawTwoBitmapsOverAnotherSprite(bottom, top, image(10, 10), -93, 0, 97, 1);

@@ -38,7 +38,7 @@ TEST(AppSettingsOptionBar, SimpleIntRangesDefineNumberedButtons)
         const char* expectedTitle;
     } rows[] = {
         {"1 ... %", 10, "1 ... 10"}, {"% to %", 15, "15 to %"}, {"up to %", 20, "up to 20"},
-        {"no sign", 70, "no sign"},  {"%", 100, "100"},          {"% %", 6, "6 %"},
+        {"no sign", 70, "no sign"},  {"%", 100, "100"},         {"% %", 6, "6 %"},
     };
     int n = 0;
     for (const auto& row : rows) {

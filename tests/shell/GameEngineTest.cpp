@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -58,8 +58,8 @@ protected:
     void SetUp() override
     {
         mDir = fs::temp_directory_path() /
-               ("mathgame-shell-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "-" + std::to_string(::getpid()));
+               ("mathgame-shell-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(::getpid()));
         fs::remove_all(mDir);
         fs::create_directories(mDir);
         DataDirectory::setOverride(mDir);
@@ -99,10 +99,7 @@ protected:
         return in ? json::parse(in) : json();
     }
 
-    void writeFile(const std::string& store, const std::string& text) const
-    {
-        std::ofstream(file(store)) << text;
-    }
+    void writeFile(const std::string& store, const std::string& text) const { std::ofstream(file(store)) << text; }
 
     void chooseTopic(GameEngine& engine, int suffix)
     {
@@ -145,11 +142,14 @@ TEST_F(GameEngineTest, FirstRunCreatesBothStoresAndSecondRunWritesNothing)
                 EXPECT_EQ(levels[static_cast<std::size_t>(level)], newRecord(level));
         }
     }
-    EXPECT_EQ(progress["totalNumberOfStars"], json::array({{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0},
-                                                           {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_EQ(progress["totalNumberOfStars"],
+              json::array({{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
     const json config = stored("appConfig_076");
-    EXPECT_EQ(config, json({{"selectedApp", 1}, {"mathLocalization", 2}, {"decimalLocalization", 1},
-                            {"firstBirdLaunched", false}, {"firstGravityCompleted", false},
+    EXPECT_EQ(config, json({{"selectedApp", 1},
+                            {"mathLocalization", 2},
+                            {"decimalLocalization", 1},
+                            {"firstBirdLaunched", false},
+                            {"firstGravityCompleted", false},
                             {"firstTrickShotCompleted", false}}));
 
     // Second run: the stored notation wins over the language default, and
@@ -342,15 +342,15 @@ TEST_F(GameEngineTest, WrongShapedValuesAreMendedOneByOne)
         engine->levelCompleted(0);
     }
     json progress = stored("appData_076");
-    progress["gameProgress7"][0][0][2] = "oops";                  // a record of the wrong kind
-    progress["gameProgress7"][0][0][3] = json::array({0, true, 9, 0}); // more stars than a level holds
+    progress["gameProgress7"][0][0][2] = "oops";                          // a record of the wrong kind
+    progress["gameProgress7"][0][0][3] = json::array({0, true, 9, 0});    // more stars than a level holds
     progress["gameProgress7"][0][0][14] = json::array({0, false, 0, 35}); // star level typed regular
-    progress["gameProgress7"][3] = 17;                            // a whole range of the wrong kind
-    progress["gameProgress7"][5][3].erase(10);                    // a level list cut short
-    progress["totalNumberOfStars7"][2] = json::array({0, "x"});   // a broken total row
-    progress["gameTaskRange7"] = 99;                              // out of range
+    progress["gameProgress7"][3] = 17;                                    // a whole range of the wrong kind
+    progress["gameProgress7"][5][3].erase(10);                            // a level list cut short
+    progress["totalNumberOfStars7"][2] = json::array({0, "x"});           // a broken total row
+    progress["gameTaskRange7"] = 99;                                      // out of range
     progress["gameTaskType7"] = "two";
-    progress["gameProgress8"] = json::object({{"a", 1}});          // not a table at all
+    progress["gameProgress8"] = json::object({{"a", 1}}); // not a table at all
     writeFile("appData_076", progress.dump());
     json config = stored("appConfig_076");
     config["mathLocalization"] = 1.5;
@@ -422,9 +422,8 @@ TEST_F(GameEngineTest, AFailedFlushIsRetriedAtTheNextChangeAndOnDeactivation)
     auto engine = run();
     chooseTopic(*engine, 1);
     bool failWrites = true;
-    AtomicFile::setRenameFunctionForTesting([&](const char* from, const char* to) {
-        return failWrites ? -1 : std::rename(from, to);
-    });
+    AtomicFile::setRenameFunctionForTesting(
+        [&](const char* from, const char* to) { return failWrites ? -1 : std::rename(from, to); });
 
     engine->levelCompleted(0);
     EXPECT_EQ(engine->getLevelNumberOfStars(0), 1); // kept in memory

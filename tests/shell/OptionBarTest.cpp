@@ -93,7 +93,8 @@ const std::string kUntouched = "scale 1 | ranges w138 hidden | types w172 hidden
 
 TEST_F(OptionBarTest, TaskModesGiveTheirButtonsWidthsAndScale)
 {
-    const std::string productTopic = "scale 1 | ranges w180 titled: '1 ... 6'@45=6 '1 ... 10'@45=10 | types w172 hidden";
+    const std::string productTopic =
+        "scale 1 | ranges w180 titled: '1 ... 6'@45=6 '1 ... 10'@45=10 | types w172 hidden";
     const struct {
         int taskMode;
         std::string bar;
@@ -111,22 +112,27 @@ TEST_F(OptionBarTest, TaskModesGiveTheirButtonsWidthsAndScale)
         {4, kUntouched},
         {263, kUntouched},
         {31, "scale 0.8 | ranges w138 hidden | types w172 hidden"},
-        {120, "scale 0.8 | ranges w160 titled: '10'@40=10 '20'@40=20 '30'@40=30 '50'@40=50 '99'@40=99"
-              " | types w172 hidden"},
-        {58, "scale 0.7 | ranges w180 titled: '5000'@40=5000 '9999'@40=9999 '50000'@40=50000 '99999'@40=99999"
-             " | types w172 hidden"},
+        {120,
+         "scale 0.8 | ranges w160 titled: '10'@40=10 '20'@40=20 '30'@40=30 '50'@40=50 '99'@40=99"
+         " | types w172 hidden"},
+        {58,
+         "scale 0.7 | ranges w180 titled: '5000'@40=5000 '9999'@40=9999 '50000'@40=50000 '99999'@40=99999"
+         " | types w172 hidden"},
         {11, "scale 1 | ranges w180 hidden | types w172 titled: '1+2=?'@45 '1+?=3'@45 '?+1=3'@45 '?+?=?'@45"},
         {145, "scale 0.7 | ranges w260 titled: '0,01 ... 9,99'@40 '0,001 ... 99,999'@40 | types w172 hidden"},
-        {86, "scale 0.65 | ranges w240 titled: '0,1 ... 9,9'@40 '0,01 ... 9,99'@40 '0,001 ... 9,999'@40"
-             " | types w172 titled: '1,1+2,2=?'@42 '1,1+?=3,3'@42 '?+2,2=3,3'@42 '?+?=?'@42"},
-        {36, "scale 1 | ranges w180 titled: '30'@40=30 '50'@40=50 '70'@40=70 '99'@40=99"
-             " | types w180 titled: '16-9=?'@42 '16-?=7'@42 '?-9=7'@42 '?-?=?'@42"},
+        {86,
+         "scale 0.65 | ranges w240 titled: '0,1 ... 9,9'@40 '0,01 ... 9,99'@40 '0,001 ... 9,999'@40"
+         " | types w172 titled: '1,1+2,2=?'@42 '1,1+?=3,3'@42 '?+2,2=3,3'@42 '?+?=?'@42"},
+        {36,
+         "scale 1 | ranges w180 titled: '30'@40=30 '50'@40=50 '70'@40=70 '99'@40=99"
+         " | types w180 titled: '16-9=?'@42 '16-?=7'@42 '?-9=7'@42 '?-?=?'@42"},
         {98, "scale 1 | ranges w180 titled: '2 ... 11'@40=11 '2 ... 20'@40=20 | types w172 hidden"},
         {107, "scale 1 | ranges w180 titled: '11 ... 20'@40=20 '11 ... 30'@40=30 | types w172 hidden"},
         {135, "scale 0.7 | ranges w220 flagged: 1 2 | types w172 hidden"},
         {170, "scale 0.7 | ranges w180 flagged: 1 2 | types w180 flagged: 1 2 3 4"},
-        {199, "scale 0.7 | ranges w240 titled: '-20 ... 20'@40 '-100 ... 100'@40 '-1000 ... 1000'@40"
-              " | types w172 flagged: 1 2 3 4"},
+        {199,
+         "scale 0.7 | ranges w240 titled: '-20 ... 20'@40 '-100 ... 100'@40 '-1000 ... 1000'@40"
+         " | types w172 flagged: 1 2 3 4"},
         {233, "scale 1 | ranges w180 titled: '1 ... 10'@45=10 '1 ... 12'@45=12 | types w172 hidden"},
         {262, "scale 1 | ranges w180 titled: '50'@45=50 '100'@45=100 | types w172 hidden"},
         // Not task modes.
@@ -149,8 +155,8 @@ TEST_F(OptionBarTest, TaskModesGiveTheirButtonsWidthsAndScale)
 TEST_F(OptionBarTest, ExactlyTheTaskModesWithoutARowLeaveTheBarAlone)
 {
     std::set<int> withoutRow{13, 15, 24, 28, 40, 97, 166, -1, 283};
-    for (auto [lo, hi] : {std::pair{4, 10}, {17, 21}, {42, 48}, {60, 63}, {68, 72}, {74, 82}, {178, 185},
-                          {204, 214}, {263, 282}})
+    for (auto [lo, hi] :
+         {std::pair{4, 10}, {17, 21}, {42, 48}, {60, 63}, {68, 72}, {74, 82}, {178, 185}, {204, 214}, {263, 282}})
         for (int m = lo; m <= hi; ++m)
             withoutRow.insert(m);
     for (int mode = -1; mode <= 283; ++mode)

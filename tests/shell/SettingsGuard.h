@@ -32,29 +32,43 @@ private:
     static std::array<bool*, 18> flags()
     {
         using S = AppSettings;
-        return {&S::RENDER_SIMPLE_RANGES, &S::RENDER_SIMPLE_TYPES, &S::HIDE_TASK_RANGE_BUTTONS,
-                &S::HIDE_TASK_TYPE_BUTTONS, &S::RANGE_BUTTON_AUTO_WIDTH, &S::TYPE_BUTTON_AUTO_WIDTH,
-                &S::USE_FENDRIX, &S::USE_MATH_TRAINER, &S::USE_MATH_GRAVITY, &S::USE_MATH_TRICK_SHOT,
-                &S::USE_MATH_ATTACK, &S::USE_MATH_AIR_SHOT, &S::USE_DRAG_N_DROP, &S::USE_GLOBAL_BACKGROUND,
-                &S::SHOW_MATH_LOCALIZATION_ON_INFO_VIEW, &S::SHOW_DIVISION_MATH_LOCALIZATION,
-                &S::SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW, &S::ENABLE_SCREEN_SHOTS};
+        return {&S::RENDER_SIMPLE_RANGES,
+                &S::RENDER_SIMPLE_TYPES,
+                &S::HIDE_TASK_RANGE_BUTTONS,
+                &S::HIDE_TASK_TYPE_BUTTONS,
+                &S::RANGE_BUTTON_AUTO_WIDTH,
+                &S::TYPE_BUTTON_AUTO_WIDTH,
+                &S::USE_FENDRIX,
+                &S::USE_MATH_TRAINER,
+                &S::USE_MATH_GRAVITY,
+                &S::USE_MATH_TRICK_SHOT,
+                &S::USE_MATH_ATTACK,
+                &S::USE_MATH_AIR_SHOT,
+                &S::USE_DRAG_N_DROP,
+                &S::USE_GLOBAL_BACKGROUND,
+                &S::SHOW_MATH_LOCALIZATION_ON_INFO_VIEW,
+                &S::SHOW_DIVISION_MATH_LOCALIZATION,
+                &S::SHOW_DECIMAL_LOCALIZATION_ON_INFO_VIEW,
+                &S::ENABLE_SCREEN_SHOTS};
     }
     static std::array<double*, 10> sizes()
     {
         using S = AppSettings;
-        return {&S::RANGE_BUTTON_X_GAP, &S::RANGE_BUTTON_WIDTH, &S::RANGE_BUTTON_HEIGHT,
-                &S::RANGE_BUTTON_LEFT_RIGHT_PADDING, &S::TYPE_BUTTON_X_GAP, &S::TYPE_BUTTON_WIDTH,
-                &S::TYPE_BUTTON_HEIGHT, &S::TYPE_BUTTON_LEFT_RIGHT_PADDING, &S::REDUCED_RENDERING_SCALE,
-                &S::MULTI_APP_BUTTON_MARGIN};
+        return {&S::RANGE_BUTTON_X_GAP,      &S::RANGE_BUTTON_WIDTH,
+                &S::RANGE_BUTTON_HEIGHT,     &S::RANGE_BUTTON_LEFT_RIGHT_PADDING,
+                &S::TYPE_BUTTON_X_GAP,       &S::TYPE_BUTTON_WIDTH,
+                &S::TYPE_BUTTON_HEIGHT,      &S::TYPE_BUTTON_LEFT_RIGHT_PADDING,
+                &S::REDUCED_RENDERING_SCALE, &S::MULTI_APP_BUTTON_MARGIN};
     }
     static std::array<uint32_t*, 12> colors()
     {
         using S = AppSettings;
-        return {&S::DESIGN_MAIN_BG_COLOR, &S::DESIGN_BUTTON_TEXT_COLOR, &S::DESIGN_BUTTON_COLOR,
-                &S::DESIGN_MULTIAPP_BUTTON_COLOR, &S::DESIGN_BUTTON_BORDER_COLOR, &S::DESIGN_NEW_SLING_COLOR,
-                &S::DESIGN_SPLIT_BUTTON_COLOR, &S::DESIGN_SPLIT_BUTTON_BORDER_COLOR, &S::DESIGN_BUTTON_DOWN_COLOR,
-                &S::DESIGN_BUTTON_DOWN_BORDER_COLOR, &S::DESIGN_AUXILIARY_BUTTON_COLOR,
-                &S::DESIGN_AUXILIARY_BUTTON_DOWN_COLOR};
+        return {&S::DESIGN_MAIN_BG_COLOR,          &S::DESIGN_BUTTON_TEXT_COLOR,
+                &S::DESIGN_BUTTON_COLOR,           &S::DESIGN_MULTIAPP_BUTTON_COLOR,
+                &S::DESIGN_BUTTON_BORDER_COLOR,    &S::DESIGN_NEW_SLING_COLOR,
+                &S::DESIGN_SPLIT_BUTTON_COLOR,     &S::DESIGN_SPLIT_BUTTON_BORDER_COLOR,
+                &S::DESIGN_BUTTON_DOWN_COLOR,      &S::DESIGN_BUTTON_DOWN_BORDER_COLOR,
+                &S::DESIGN_AUXILIARY_BUTTON_COLOR, &S::DESIGN_AUXILIARY_BUTTON_DOWN_COLOR};
     }
 
     void save()

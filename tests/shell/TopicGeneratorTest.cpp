@@ -16,11 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -33,9 +33,9 @@ class TopicGeneratorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mDataDir = std::filesystem::temp_directory_path() /
-                   ("mathgame-shell-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        mDataDir =
+            std::filesystem::temp_directory_path() / ("mathgame-shell-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(mDataDir);
         DataDirectory::setOverride(mDataDir);
         app = std::make_shared<Main>();
@@ -201,14 +201,26 @@ TEST_F(TopicGeneratorTest, FamiliesNotYetBuiltLeaveTheGeneratorInPlace)
     for (int c = static_cast<int>(C::Kindergarten); c <= static_cast<int>(C::FractionsToNumbers); ++c)
         if (!GameManagerLoader::isBuilt(static_cast<C>(c)))
             open.emplace_back(GameManagerLoader::className(static_cast<C>(c)));
-    EXPECT_EQ(open, (std::vector<std::string>{
-                        "KindergartenManager", "FirstGradeManager", "FirstGradeThreeOperandsManager",
-                        "FirstGradeRelationManager", "SecondGradeManager", "SecondGradeThreeOperandsManager",
-                        "SecondGradeBalanceEquationsManager", "ThirdGradeFractionsManager",
-                        "ThirdGradeSimpleFractionsManager", "ThirdGradeManager", "ThirdGradeThreeOperandsManager",
-                        "ThirdGradeBalanceEquationsManager", "FourthGradeManager", "FourthGradeThreeOperandsManager",
-                        "SimleMathTaskManager", "ThreeFractionsManager", "FractionsWholeNumbersManager",
-                        "NumbersToFractionsManager", "NumNumManager", "FractionsToNumbersManager"}));
+    EXPECT_EQ(open, (std::vector<std::string>{"KindergartenManager",
+                                              "FirstGradeManager",
+                                              "FirstGradeThreeOperandsManager",
+                                              "FirstGradeRelationManager",
+                                              "SecondGradeManager",
+                                              "SecondGradeThreeOperandsManager",
+                                              "SecondGradeBalanceEquationsManager",
+                                              "ThirdGradeFractionsManager",
+                                              "ThirdGradeSimpleFractionsManager",
+                                              "ThirdGradeManager",
+                                              "ThirdGradeThreeOperandsManager",
+                                              "ThirdGradeBalanceEquationsManager",
+                                              "FourthGradeManager",
+                                              "FourthGradeThreeOperandsManager",
+                                              "SimleMathTaskManager",
+                                              "ThreeFractionsManager",
+                                              "FractionsWholeNumbersManager",
+                                              "NumbersToFractionsManager",
+                                              "NumNumManager",
+                                              "FractionsToNumbersManager"}));
 
     chooseTopic(2);
     ITaskManager* manager = gameView->mTaskManager;

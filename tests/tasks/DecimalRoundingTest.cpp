@@ -11,7 +11,7 @@ TEST(DecimalRoundingTest, RoundsToTheCorrectlyRoundedSixDecimalValue)
         double expected;
     };
     const Case cases[] = {
-        {1.23 + 4.56, 5.79},           // the raw sum lies just below 5.79
+        {1.23 + 4.56, 5.79}, // the raw sum lies just below 5.79
         {2.0 / 3.0, 0.666667},
         {-2.0 / 3.0, -0.666667},
         {0.1 + 0.2, 0.3},
@@ -20,9 +20,9 @@ TEST(DecimalRoundingTest, RoundsToTheCorrectlyRoundedSixDecimalValue)
         {0.0000004, 0.0},
         {0.0000006, 0.000001},
         {999999.9999994, 999999.999999},
-        {0.0078125, 0.007813},         // an exact tie goes away from zero...
+        {0.0078125, 0.007813}, // an exact tie goes away from zero...
         {-0.0078125, -0.007813},
-        {0.0234375, 0.023438},         // ...also where half-to-even would round up anyway
+        {0.0234375, 0.023438}, // ...also where half-to-even would round up anyway
         {1.0 + 0.0078125, 1.007813},
     };
     for (const Case& c : cases) {

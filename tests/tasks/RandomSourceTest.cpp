@@ -14,12 +14,10 @@ TEST(RandomSourceTest, GetRandomIntTruncatesTowardZero)
         int expected;
     };
     const Case cases[] = {
-        {4, 4, 0.999, 4},   // R(n, n) is n
-        {4, 3, 0.999, 4},   // R(n, n - 1) is n
-        {1, 10, 0.0, 1},
-        {1, 10, 0.999999, 10},
-        {2, 9, 0.5, 6},
-        {-5, -1, 0.1, -4},  // -4.5 truncates toward zero, not down
+        {4, 4, 0.999, 4}, // R(n, n) is n
+        {4, 3, 0.999, 4}, // R(n, n - 1) is n
+        {1, 10, 0.0, 1},  {1, 10, 0.999999, 10},
+        {2, 9, 0.5, 6},   {-5, -1, 0.1, -4}, // -4.5 truncates toward zero, not down
         {-5, 5, 0.0, -5},
     };
     for (const Case& c : cases) {

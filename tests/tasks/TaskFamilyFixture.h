@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 // The application object with a game view and a progress store (in a
 // private data directory), registered in AppSettings, on a headless runtime;
@@ -21,9 +21,9 @@ class TaskFamilyFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mDataDir = std::filesystem::temp_directory_path()
-            / ("mathgame-tasks-" + std::to_string(::getpid()) + "-"
-               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        mDataDir =
+            std::filesystem::temp_directory_path() / ("mathgame-tasks-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(mDataDir);
         DataDirectory::setOverride(mDataDir);
         app = std::make_shared<Main>();

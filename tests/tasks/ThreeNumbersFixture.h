@@ -47,18 +47,24 @@ protected:
     double askedValue() const
     {
         switch (manager->mTaskType) {
-        case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND: return manager->mNumOperand1;
-        case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND: return manager->mNumOperand2;
-        default: return manager->mNumResult;
+            case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND:
+                return manager->mNumOperand1;
+            case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND:
+                return manager->mNumOperand2;
+            default:
+                return manager->mNumResult;
         }
     }
 
     std::shared_ptr<Operand> openPlace() const
     {
         switch (manager->mTaskType) {
-        case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND: return renderer->operand1();
-        case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND: return renderer->mOperand2;
-        default: return renderer->result();
+            case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND:
+                return renderer->operand1();
+            case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND:
+                return renderer->mOperand2;
+            default:
+                return renderer->result();
         }
     }
 

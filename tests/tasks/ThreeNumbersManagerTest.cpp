@@ -62,8 +62,8 @@ TEST_F(ThreeNumbersManagerTest, RepeatBufferKeepsTheLastThreeKeysAndOverwritesTh
     manager->resetDontRepeatArray();
     const RepeatKey keys[] = {{1, 1, 2, 215}, {1, 2, 3, 215}, {2, 1, 3, 215}, {1, 3, 4, 215},
                               {3, 1, 4, 215}, {2, 2, 4, 215}, {1, 4, 5, 215}};
-    const std::vector<std::vector<int>> expectedSlots = {
-        {0}, {0, 1}, {0, 1, 2}, {3, 1, 2}, {3, 4, 2}, {3, 4, 5}, {6, 4, 5}};
+    const std::vector<std::vector<int>> expectedSlots = {{0},       {0, 1},    {0, 1, 2}, {3, 1, 2},
+                                                         {3, 4, 2}, {3, 4, 5}, {6, 4, 5}};
     const unsigned expectedPointer[] = {0, 0, 0, 1, 2, 0, 1};
     for (int i = 0; i < 7; ++i) {
         manager->updateDontRepeatList(keys[i]);
@@ -103,8 +103,8 @@ TEST_F(ThreeNumbersManagerTest, TaskTypeAllDrawsThePlaceOncePerTaskBeforeTheRetr
 {
     // Mode 233 (table of 1, configured place): place draw, then k.
     auto random = std::make_shared<ScriptedRandomSource>(std::vector<double>{
-        0.0, 0.55,        // first task: place mTypesAll[0] = left operand, k = 6
-        0.5, 0.55, 0.05,  // second: place mTypesAll[1] = right operand, k = 6 again (a repeat), then k = 1
+        0.0, 0.55,       // first task: place mTypesAll[0] = left operand, k = 6
+        0.5, 0.55, 0.05, // second: place mTypesAll[1] = right operand, k = 6 again (a repeat), then k = 1
     });
     startLevel(233, ThreeNumbersManager::TASK_TYPE_ALL, 0, random);
     EXPECT_EQ(manager->mTaskType, ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND);

@@ -43,11 +43,11 @@ TEST_F(ThreeNumbersPictureTest, RendersEquationsWithOpenRedAndGreenAnswers)
 {
     setRangeValues(6, 10);
     const Row rows[] = {
-        {216, 1, {0.56, 0.34}, std::nullopt},                  // 3 + ? = 7, nothing written yet
-        {216, 1, {0.56, 0.34}, written({5})},                  // 3 + 5 = 7 in red
-        {216, 1, {0.56, 0.34}, written({4})},                  // 3 + 4 = 7 in green
-        {220, 1, {0.56, 0.34}, written({1, 2})},               // ? - 3 = 4, a wide 12 in red
-        {196, 0, {0.65, 0.25, 0.6, 0.49}, written({4})},       // 7 + (-3) = 4 in green
+        {216, 1, {0.56, 0.34}, std::nullopt},                       // 3 + ? = 7, nothing written yet
+        {216, 1, {0.56, 0.34}, written({5})},                       // 3 + 5 = 7 in red
+        {216, 1, {0.56, 0.34}, written({4})},                       // 3 + 4 = 7 in green
+        {220, 1, {0.56, 0.34}, written({1, 2})},                    // ? - 3 = 4, a wide 12 in red
+        {196, 0, {0.65, 0.25, 0.6, 0.49}, written({4})},            // 7 + (-3) = 4 in green
         {142, 0, {0.15, 0.225, 0.45, 0.56}, written({5, 7, 9}, 1)}, // 1.23 + 4.56 = 5.79 in green
     };
     std::vector<std::unique_ptr<ThreeNumbersManager>> managers;

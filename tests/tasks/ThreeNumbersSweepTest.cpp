@@ -80,8 +80,8 @@ std::vector<int> distinctRanges(int mode)
         }
         return ranges;
     }
-    if ((mode >= 263 && mode <= 282) || mode == 125 || mode == 126 || mode == 131 || mode == 152 || mode == 155
-        || mode == 156 || mode == 183 || mode == 184) {
+    if ((mode >= 263 && mode <= 282) || mode == 125 || mode == 126 || mode == 131 || mode == 152 || mode == 155 ||
+        mode == 156 || mode == 183 || mode == 184) {
         return {0};
     }
     if ((mode >= 127 && mode <= 130) || (mode >= 196 && mode <= 198)) {
@@ -138,14 +138,14 @@ std::string boundsFault(int mode, int range, int V, const Task& t)
     } else if (mode == 129 || mode == 130) {
         ok = between(a, 1001, M4) && (mode == 129 ? between(b, 1, 9) : between(b, 10, 99));
     } else if (mode == 131) {
-        const bool roundQuotient = std::fmod(c, 10) == 0 && (between(c / 10, 1, 12) || between(c / 100, 1, 12)
-                                                             || between(c / 1000, 1, 12));
+        const bool roundQuotient =
+            std::fmod(c, 10) == 0 && (between(c / 10, 1, 12) || between(c / 100, 1, 12) || between(c / 1000, 1, 12));
         ok = between(b, 1, 12) && roundQuotient;
     } else if (mode == 142 || mode == 150 || mode == 180) {
         const double maxWhole = (mode == 180 && range != 0) ? 99 : 9;
         const int places = range == 0 ? 2 : 3;
-        ok = between(a, 0.001, maxWhole + 1) && between(b, 0.001, maxWhole + 1) && decimals(a) <= places
-            && decimals(b) <= places && decimals(a) >= 1;
+        ok = between(a, 0.001, maxWhole + 1) && between(b, 0.001, maxWhole + 1) && decimals(a) <= places &&
+             decimals(b) <= places && decimals(a) >= 1;
     } else if (mode == 143 || mode == 151 || mode == 181) {
         const int places = range == 0 ? 2 : 3;
         ok = c > 0 && std::trunc(b) <= std::trunc(a) && decimals(a) <= places && decimals(b) <= places;
@@ -242,6 +242,4 @@ TEST_P(ThreeNumbersSweepTest, TasksHoldStayInBoundsAskTheirPlaceAndNeverRepeatTh
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryServedMode, ThreeNumbersSweepTest, ::testing::ValuesIn(servedModes()),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "mode" + std::to_string(info.param);
-                         });
+                         [](const ::testing::TestParamInfo<int>& info) { return "mode" + std::to_string(info.param); });

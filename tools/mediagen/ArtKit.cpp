@@ -14,8 +14,14 @@ Rgb Rgb::mix(const Rgb& o, double t) const
     return {r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t};
 }
 
-Rgb Rgb::lighter(double t) const { return mix({1, 1, 1}, t); }
-Rgb Rgb::darker(double t) const { return mix({0, 0, 0}, t); }
+Rgb Rgb::lighter(double t) const
+{
+    return mix({1, 1, 1}, t);
+}
+Rgb Rgb::darker(double t) const
+{
+    return mix({0, 0, 0}, t);
+}
 
 Rgb Rgb::beforeTransform(double rm, double gm, double bm, double ro, double go, double bo) const
 {
@@ -158,7 +164,8 @@ void gloss(cairo_t* cr, const PathFn& path, double x, double y, double w, double
     cairo_restore(cr);
 }
 
-void buttonFace(cairo_t* cr, int w, int h, double x, double y, double bw, double bh, double r, const Rgb& base, bool pressed)
+void buttonFace(cairo_t* cr, int w, int h, double x, double y, double bw, double bh, double r, const Rgb& base,
+                bool pressed)
 {
     double lift = pressed ? 2 : 0;
     auto outer = [=](cairo_t* c) { roundedRect(c, x, y + lift, bw, bh - lift, r); };
@@ -176,7 +183,8 @@ void buttonFace(cairo_t* cr, int w, int h, double x, double y, double bw, double
 
 static void selectFont(cairo_t* cr, double size, bool bold)
 {
-    cairo_select_font_face(cr, "Andika", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, "Andika", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
 }
 

@@ -8,8 +8,7 @@
 #include <functional>
 #include <string>
 
-struct Rgb
-{
+struct Rgb {
     double r = 0, g = 0, b = 0;
 
     static Rgb hex(std::uint32_t v);
@@ -38,7 +37,8 @@ void softShadow(cairo_t* cr, int w, int h, const PathFn& path, double dx, double
 void gloss(cairo_t* cr, const PathFn& path, double x, double y, double w, double h, double alpha = 0.28);
 
 // Glossy rounded button face with a darker rim, in one colour family.
-void buttonFace(cairo_t* cr, int w, int h, double x, double y, double bw, double bh, double r, const Rgb& base, bool pressed);
+void buttonFace(cairo_t* cr, int w, int h, double x, double y, double bw, double bh, double r, const Rgb& base,
+                bool pressed);
 
 // Text in the children's font, bold, centred on (cx, cy) by its ink.
 void centredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, bool bold = true);

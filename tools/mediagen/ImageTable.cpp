@@ -31,21 +31,26 @@ using paint::Symbol;
 void addDigitsAndSigns(std::vector<ImageSpec>& t)
 {
     const int H = 131;
-    struct Variant
-    {
+    struct Variant {
         const char* digitSuffix;
         const char* signSuffix;
         Rgb colour;
     };
-    const Variant variants[] = {{"", "", palette::kInk}, {"_w", "_red", palette::kRed}, {"_r", "_green", palette::kGreen}};
+    const Variant variants[] = {
+        {"", "", palette::kInk}, {"_w", "_red", palette::kRed}, {"_r", "_green", palette::kGreen}};
     for (const auto& v : variants) {
         Rgb c = v.colour;
         for (int d = 0; d <= 9; ++d)
-            t.push_back({"img_" + std::to_string(d) + v.digitSuffix, 72, H, [=](cairo_t* cr, int w, int h) { paint::digit(cr, w, h, d, c); }});
-        t.push_back({std::string("img_minus") + v.signSuffix, 64, H, [=](cairo_t* cr, int w, int h) { paint::sign(cr, w, h, Sign::Minus, c); }});
-        t.push_back({std::string("comma") + v.signSuffix, 34, H, [=](cairo_t* cr, int w, int h) { paint::sign(cr, w, h, Sign::Comma, c); }});
-        t.push_back({std::string("dot") + v.signSuffix, 34, H, [=](cairo_t* cr, int w, int h) { paint::sign(cr, w, h, Sign::Dot, c); }});
-        t.push_back({std::string("img_line") + v.signSuffix, 103, 12, [=](cairo_t* cr, int w, int h) { paint::fractionLine(cr, w, h, c); }});
+            t.push_back({"img_" + std::to_string(d) + v.digitSuffix, 72, H,
+                         [=](cairo_t* cr, int w, int h) { paint::digit(cr, w, h, d, c); }});
+        t.push_back({std::string("img_minus") + v.signSuffix, 64, H,
+                     [=](cairo_t* cr, int w, int h) { paint::sign(cr, w, h, Sign::Minus, c); }});
+        t.push_back({std::string("comma") + v.signSuffix, 34, H,
+                     [=](cairo_t* cr, int w, int h) { paint::sign(cr, w, h, Sign::Comma, c); }});
+        t.push_back({std::string("dot") + v.signSuffix, 34, H,
+                     [=](cairo_t* cr, int w, int h) { paint::sign(cr, w, h, Sign::Dot, c); }});
+        t.push_back({std::string("img_line") + v.signSuffix, 103, 12,
+                     [=](cairo_t* cr, int w, int h) { paint::fractionLine(cr, w, h, c); }});
     }
     const Rgb ink = palette::kInk;
     auto sign = [&](const char* stem, int w, Sign s) {
@@ -66,19 +71,24 @@ void addLevelScreen(std::vector<ImageSpec>& t)
 {
     const int W = 192, H = 148;
     for (int n = 1; n <= 14; ++n) {
-        t.push_back({"btn_" + std::to_string(n), W, H, [=](cairo_t* cr, int w, int h) { paint::levelButton(cr, w, h, n, false); }});
-        t.push_back({"btn_" + std::to_string(n) + "_h", W, H, [=](cairo_t* cr, int w, int h) { paint::levelButton(cr, w, h, n, true); }});
+        t.push_back({"btn_" + std::to_string(n), W, H,
+                     [=](cairo_t* cr, int w, int h) { paint::levelButton(cr, w, h, n, false); }});
+        t.push_back({"btn_" + std::to_string(n) + "_h", W, H,
+                     [=](cairo_t* cr, int w, int h) { paint::levelButton(cr, w, h, n, true); }});
         if (n >= 2)
-            t.push_back({"btn_" + std::to_string(n) + "_disabled", W, H, [=](cairo_t* cr, int w, int h) { paint::levelButtonDisabled(cr, w, h, n); }});
+            t.push_back({"btn_" + std::to_string(n) + "_disabled", W, H,
+                         [=](cairo_t* cr, int w, int h) { paint::levelButtonDisabled(cr, w, h, n); }});
     }
     t.push_back({"btn_star", W, H, [](cairo_t* cr, int w, int h) { paint::starButton(cr, w, h, true, false); }});
     t.push_back({"btn_star_h", W, H, [](cairo_t* cr, int w, int h) { paint::starButton(cr, w, h, true, true); }});
     t.push_back({"btn_star_empty", W, H, [](cairo_t* cr, int w, int h) { paint::starButton(cr, w, h, false, false); }});
-    t.push_back({"btn_star_empty_h", W, H, [](cairo_t* cr, int w, int h) { paint::starButton(cr, w, h, false, true); }});
+    t.push_back(
+        {"btn_star_empty_h", W, H, [](cairo_t* cr, int w, int h) { paint::starButton(cr, w, h, false, true); }});
     t.push_back({"btn_star_disabled", W, H, paint::starButtonDisabled});
     t.push_back({"gameBtnBg", W + 8, H + 8, paint::buttonBacking});
     for (int s = 0; s <= 3; ++s)
-        t.push_back({"stars_" + std::to_string(s), 150, 44, [=](cairo_t* cr, int w, int h) { paint::starRow(cr, w, h, s, 44); }});
+        t.push_back({"stars_" + std::to_string(s), 150, 44,
+                     [=](cairo_t* cr, int w, int h) { paint::starRow(cr, w, h, s, 44); }});
     t.push_back({"btn_info", 90, 90, [](cairo_t* cr, int w, int h) { paint::symbolButton(cr, w, h, Symbol::Info); }});
 }
 
@@ -110,7 +120,8 @@ void addGameView(std::vector<ImageSpec>& t)
     button("game_view_restart", 110, 110, Symbol::Restart);
     t.push_back({"game_view_big_star", 140, 140, paint::bigStar});
     for (int s = 1; s <= 3; ++s)
-        t.push_back({"game_view_stars_" + std::to_string(s), 330, 120, [=](cairo_t* cr, int w, int h) { paint::starRow(cr, w, h, s, 120); }});
+        t.push_back({"game_view_stars_" + std::to_string(s), 330, 120,
+                     [=](cairo_t* cr, int w, int h) { paint::starRow(cr, w, h, s, 120); }});
     t.push_back({"game_lost_face", 140, 140, paint::lostFace});
     t.push_back({"progress_green", 27, 20, [](cairo_t* cr, int w, int h) { paint::progress(cr, w, h, true); }});
     t.push_back({"progress_grey", 27, 20, [](cairo_t* cr, int w, int h) { paint::progress(cr, w, h, false); }});
@@ -139,13 +150,13 @@ void addPhysics(std::vector<ImageSpec>& t)
     t.push_back({"blocker", 100, 20, paint::blocker});
     t.push_back({"pff", 64, 64, paint::puff});
     using paint::Blast;
-    const struct
-    {
+    const struct {
         const char* stem;
         int size;
         Blast b;
-    } blasts[] = {{"exposion_cart_cloud", 120, Blast::Cloud}, {"exposion_cart_spark", 120, Blast::Spark}, {"exposion_cart_fire", 120, Blast::Fire},
-                  {"exposion_base_cloud", 200, Blast::Cloud}, {"exposion_base_spark", 200, Blast::Spark}, {"exposion_base_fire", 200, Blast::Fire}};
+    } blasts[] = {{"exposion_cart_cloud", 120, Blast::Cloud}, {"exposion_cart_spark", 120, Blast::Spark},
+                  {"exposion_cart_fire", 120, Blast::Fire},   {"exposion_base_cloud", 200, Blast::Cloud},
+                  {"exposion_base_spark", 200, Blast::Spark}, {"exposion_base_fire", 200, Blast::Fire}};
     for (auto& b : blasts) {
         Blast kind = b.b;
         t.push_back({b.stem, b.size, b.size, [=](cairo_t* cr, int w, int h) { paint::blast(cr, w, h, kind); }});
@@ -155,30 +166,34 @@ void addPhysics(std::vector<ImageSpec>& t)
 void addScreens(std::vector<ImageSpec>& t)
 {
     using paint::Mode;
-    const struct
-    {
+    const struct {
         const char* stem;
         Mode m;
-    } modes[] = {{"btn_start_trainer", Mode::Trainer}, {"btn_start_fendrix", Mode::Sling}, {"btn_start_gravity", Mode::Gravity},
-                 {"btn_start_trick_shot", Mode::TrickShot}, {"btn_start_air_shot", Mode::AirShot}, {"btn_start_math_attack", Mode::Attack},
+    } modes[] = {{"btn_start_trainer", Mode::Trainer},  {"btn_start_fendrix", Mode::Sling},
+                 {"btn_start_gravity", Mode::Gravity},  {"btn_start_trick_shot", Mode::TrickShot},
+                 {"btn_start_air_shot", Mode::AirShot}, {"btn_start_math_attack", Mode::Attack},
                  {"btn_start_d_n_d", Mode::DragDrop}};
     for (auto& m : modes) {
         Mode mode = m.m;
         t.push_back({m.stem, 250, 150, [=](cairo_t* cr, int w, int h) { paint::modePicture(cr, w, h, mode); }});
     }
     t.push_back({"btn_close", 70, 70, [](cairo_t* cr, int w, int h) { paint::symbolButton(cr, w, h, Symbol::Close); }});
-    t.push_back({"btn_close_TOP", 34, 34, [](cairo_t* cr, int w, int h) { paint::symbol(cr, w, h, Symbol::CloseTop); }});
+    t.push_back(
+        {"btn_close_TOP", 34, 34, [](cairo_t* cr, int w, int h) { paint::symbol(cr, w, h, Symbol::CloseTop); }});
     t.push_back({"star", 48, 48, paint::star});
     t.push_back({"lock", 44, 52, paint::lock});
     t.push_back({"sling_full", 70, 80, paint::slingFull});
     t.push_back({"btnScrollUp", 180, 70, [](cairo_t* cr, int w, int h) { paint::plainSilhouette(cr, w, h, 20); }});
-    t.push_back({"btnScrollUp_TOP", 44, 30, [](cairo_t* cr, int w, int h) { paint::symbol(cr, w, h, Symbol::ArrowUp); }});
+    t.push_back(
+        {"btnScrollUp_TOP", 44, 30, [](cairo_t* cr, int w, int h) { paint::symbol(cr, w, h, Symbol::ArrowUp); }});
     t.push_back({"btnScrollDown", 180, 70, [](cairo_t* cr, int w, int h) { paint::plainSilhouette(cr, w, h, 20); }});
-    t.push_back({"btnScrollDown_TOP", 44, 30, [](cairo_t* cr, int w, int h) { paint::symbol(cr, w, h, Symbol::ArrowDown); }});
+    t.push_back(
+        {"btnScrollDown_TOP", 44, 30, [](cairo_t* cr, int w, int h) { paint::symbol(cr, w, h, Symbol::ArrowDown); }});
     t.push_back({"logo", 600, 220, paint::logo});
     t.push_back({"btnReset", 554, 121, [](cairo_t* cr, int w, int h) { paint::plainSilhouette(cr, w, h, 41); }});
     t.push_back({"btnReset_TOP1", 90, 90, paint::resetStars});
-    t.push_back({"btnReset_TOP2", 80, 80, [](cairo_t* cr, int w, int h) { paint::symbol(cr, w, h, Symbol::ResetArrow); }});
+    t.push_back(
+        {"btnReset_TOP2", 80, 80, [](cairo_t* cr, int w, int h) { paint::symbol(cr, w, h, Symbol::ResetArrow); }});
     t.push_back({"btnSelectLeft", 277, 121, [](cairo_t* cr, int w, int h) { paint::switchHalf(cr, w, h, true); }});
     t.push_back({"btnSelectRight", 277, 121, [](cairo_t* cr, int w, int h) { paint::switchHalf(cr, w, h, false); }});
 }
@@ -186,7 +201,8 @@ void addScreens(std::vector<ImageSpec>& t)
 void addDragAndDrop(std::vector<ImageSpec>& t)
 {
     for (int n = 1; n <= 10; ++n)
-        t.push_back({"d" + std::to_string(n), 200, 200, [=](cairo_t* cr, int w, int h) { paint::numberCard(cr, w, h, n); }});
+        t.push_back(
+            {"d" + std::to_string(n), 200, 200, [=](cairo_t* cr, int w, int h) { paint::numberCard(cr, w, h, n); }});
     t.push_back({"equal", 100, 62, [](cairo_t* cr, int w, int h) { paint::cardSign(cr, w, h, Sign::Equals); }});
     t.push_back({"plus", 100, 80, [](cairo_t* cr, int w, int h) { paint::cardSign(cr, w, h, Sign::Plus); }});
     t.push_back({"minus", 100, 80, [](cairo_t* cr, int w, int h) { paint::cardSign(cr, w, h, Sign::Minus); }});

@@ -47,119 +47,119 @@ void drawSymbol(cairo_t* cr, paint::Symbol sym, double cx, double cy, double s)
         arrowHead(ex, ey, tangent, s * 0.17);
     };
     switch (sym) {
-    case Symbol::Back:
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx + s * 0.3, cy);
-        cairo_line_to(cr, cx - s * 0.12, cy);
-        cairo_stroke(cr);
-        arrowHead(cx - s * 0.12, cy, M_PI, s * 0.26);
-        break;
-    case Symbol::Info:
-        art::circle(cr, cx, cy - s * 0.26, s * 0.09);
-        cairo_fill(cr);
-        art::roundedRect(cr, cx - s * 0.075, cy - s * 0.1, s * 0.15, s * 0.44, s * 0.07);
-        cairo_fill(cr);
-        break;
-    case Symbol::Clock:
-        cairo_new_path(cr);
-        cairo_set_line_width(cr, lw * 0.8);
-        cairo_arc(cr, cx, cy, s * 0.36, 0, 2 * M_PI);
-        cairo_stroke(cr);
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx, cy - s * 0.24);
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + s * 0.17, cy + s * 0.08);
-        cairo_stroke(cr);
-        for (int i = 0; i < 12; i += 3) {
-            double a = i * M_PI / 6;
-            art::circle(cr, cx + std::cos(a) * s * 0.27, cy + std::sin(a) * s * 0.27, s * 0.03);
+        case Symbol::Back:
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx + s * 0.3, cy);
+            cairo_line_to(cr, cx - s * 0.12, cy);
+            cairo_stroke(cr);
+            arrowHead(cx - s * 0.12, cy, M_PI, s * 0.26);
+            break;
+        case Symbol::Info:
+            art::circle(cr, cx, cy - s * 0.26, s * 0.09);
             cairo_fill(cr);
+            art::roundedRect(cr, cx - s * 0.075, cy - s * 0.1, s * 0.15, s * 0.44, s * 0.07);
+            cairo_fill(cr);
+            break;
+        case Symbol::Clock:
+            cairo_new_path(cr);
+            cairo_set_line_width(cr, lw * 0.8);
+            cairo_arc(cr, cx, cy, s * 0.36, 0, 2 * M_PI);
+            cairo_stroke(cr);
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx, cy - s * 0.24);
+            cairo_move_to(cr, cx, cy);
+            cairo_line_to(cr, cx + s * 0.17, cy + s * 0.08);
+            cairo_stroke(cr);
+            for (int i = 0; i < 12; i += 3) {
+                double a = i * M_PI / 6;
+                art::circle(cr, cx + std::cos(a) * s * 0.27, cy + std::sin(a) * s * 0.27, s * 0.03);
+                cairo_fill(cr);
+            }
+            break;
+        case Symbol::Recreate:
+        case Symbol::Restart:
+            circularArrow(true);
+            break;
+        case Symbol::ResetArrow:
+            circularArrow(false);
+            break;
+        case Symbol::Close:
+        case Symbol::CloseTop:
+        case Symbol::NotepadClose:
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx - s * 0.25, cy - s * 0.25);
+            cairo_line_to(cr, cx + s * 0.25, cy + s * 0.25);
+            cairo_move_to(cr, cx + s * 0.25, cy - s * 0.25);
+            cairo_line_to(cr, cx - s * 0.25, cy + s * 0.25);
+            cairo_stroke(cr);
+            break;
+        case Symbol::Pencil:
+            cairo_translate(cr, cx, cy);
+            cairo_rotate(cr, -M_PI / 4);
+            cairo_new_path(cr);
+            art::roundedRect(cr, -s * 0.2, -s * 0.11, s * 0.5, s * 0.22, s * 0.04);
+            cairo_fill(cr);
+            cairo_move_to(cr, -s * 0.24, -s * 0.11);
+            cairo_line_to(cr, -s * 0.42, 0);
+            cairo_line_to(cr, -s * 0.24, s * 0.11);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            break;
+        case Symbol::Check:
+            cairo_new_path(cr);
+            cairo_set_line_width(cr, lw * 1.1);
+            cairo_move_to(cr, cx - s * 0.3, cy + s * 0.02);
+            cairo_line_to(cr, cx - s * 0.08, cy + s * 0.24);
+            cairo_line_to(cr, cx + s * 0.32, cy - s * 0.22);
+            cairo_stroke(cr);
+            break;
+        case Symbol::Split:
+            cairo_new_path(cr);
+            cairo_set_line_width(cr, lw * 0.8);
+            cairo_move_to(cr, cx - s * 0.4, cy);
+            cairo_line_to(cr, cx - s * 0.05, cy);
+            for (int k = -1; k <= 1; ++k) {
+                cairo_move_to(cr, cx - s * 0.05, cy);
+                cairo_line_to(cr, cx + s * 0.22, cy + k * s * 0.26);
+            }
+            cairo_stroke(cr);
+            for (int k = -1; k <= 1; ++k)
+                arrowHead(cx + s * 0.24, cy + k * s * 0.27, std::atan2(k * s * 0.26, s * 0.27), s * 0.14);
+            break;
+        case Symbol::WheelArrow:
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx - s * 0.35, cy);
+            cairo_line_to(cr, cx + s * 0.05, cy);
+            cairo_stroke(cr);
+            arrowHead(cx + s * 0.05, cy, 0, s * 0.3);
+            break;
+        case Symbol::Notepad:
+            cairo_new_path(cr);
+            art::roundedRect(cr, cx - s * 0.28, cy - s * 0.3, s * 0.56, s * 0.66, s * 0.06);
+            cairo_fill(cr);
+            break;
+        case Symbol::Eraser:
+            cairo_translate(cr, cx, cy);
+            cairo_rotate(cr, -M_PI / 6);
+            art::roundedRect(cr, -s * 0.34, -s * 0.16, s * 0.68, s * 0.32, s * 0.07);
+            cairo_fill(cr);
+            break;
+        case Symbol::ArrowUp:
+        case Symbol::ArrowDown: {
+            double dir = sym == Symbol::ArrowUp ? -1 : 1;
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx, cy + dir * s * 0.32);
+            cairo_line_to(cr, cx - s * 0.45, cy - dir * s * 0.3);
+            cairo_line_to(cr, cx + s * 0.45, cy - dir * s * 0.3);
+            cairo_close_path(cr);
+            cairo_set_line_width(cr, s * 0.12);
+            cairo_fill_preserve(cr);
+            cairo_stroke(cr);
+            break;
         }
-        break;
-    case Symbol::Recreate:
-    case Symbol::Restart:
-        circularArrow(true);
-        break;
-    case Symbol::ResetArrow:
-        circularArrow(false);
-        break;
-    case Symbol::Close:
-    case Symbol::CloseTop:
-    case Symbol::NotepadClose:
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx - s * 0.25, cy - s * 0.25);
-        cairo_line_to(cr, cx + s * 0.25, cy + s * 0.25);
-        cairo_move_to(cr, cx + s * 0.25, cy - s * 0.25);
-        cairo_line_to(cr, cx - s * 0.25, cy + s * 0.25);
-        cairo_stroke(cr);
-        break;
-    case Symbol::Pencil:
-        cairo_translate(cr, cx, cy);
-        cairo_rotate(cr, -M_PI / 4);
-        cairo_new_path(cr);
-        art::roundedRect(cr, -s * 0.2, -s * 0.11, s * 0.5, s * 0.22, s * 0.04);
-        cairo_fill(cr);
-        cairo_move_to(cr, -s * 0.24, -s * 0.11);
-        cairo_line_to(cr, -s * 0.42, 0);
-        cairo_line_to(cr, -s * 0.24, s * 0.11);
-        cairo_close_path(cr);
-        cairo_fill(cr);
-        break;
-    case Symbol::Check:
-        cairo_new_path(cr);
-        cairo_set_line_width(cr, lw * 1.1);
-        cairo_move_to(cr, cx - s * 0.3, cy + s * 0.02);
-        cairo_line_to(cr, cx - s * 0.08, cy + s * 0.24);
-        cairo_line_to(cr, cx + s * 0.32, cy - s * 0.22);
-        cairo_stroke(cr);
-        break;
-    case Symbol::Split:
-        cairo_new_path(cr);
-        cairo_set_line_width(cr, lw * 0.8);
-        cairo_move_to(cr, cx - s * 0.4, cy);
-        cairo_line_to(cr, cx - s * 0.05, cy);
-        for (int k = -1; k <= 1; ++k) {
-            cairo_move_to(cr, cx - s * 0.05, cy);
-            cairo_line_to(cr, cx + s * 0.22, cy + k * s * 0.26);
-        }
-        cairo_stroke(cr);
-        for (int k = -1; k <= 1; ++k)
-            arrowHead(cx + s * 0.24, cy + k * s * 0.27, std::atan2(k * s * 0.26, s * 0.27), s * 0.14);
-        break;
-    case Symbol::WheelArrow:
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx - s * 0.35, cy);
-        cairo_line_to(cr, cx + s * 0.05, cy);
-        cairo_stroke(cr);
-        arrowHead(cx + s * 0.05, cy, 0, s * 0.3);
-        break;
-    case Symbol::Notepad:
-        cairo_new_path(cr);
-        art::roundedRect(cr, cx - s * 0.28, cy - s * 0.3, s * 0.56, s * 0.66, s * 0.06);
-        cairo_fill(cr);
-        break;
-    case Symbol::Eraser:
-        cairo_translate(cr, cx, cy);
-        cairo_rotate(cr, -M_PI / 6);
-        art::roundedRect(cr, -s * 0.34, -s * 0.16, s * 0.68, s * 0.32, s * 0.07);
-        cairo_fill(cr);
-        break;
-    case Symbol::ArrowUp:
-    case Symbol::ArrowDown: {
-        double dir = sym == Symbol::ArrowUp ? -1 : 1;
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx, cy + dir * s * 0.32);
-        cairo_line_to(cr, cx - s * 0.45, cy - dir * s * 0.3);
-        cairo_line_to(cr, cx + s * 0.45, cy - dir * s * 0.3);
-        cairo_close_path(cr);
-        cairo_set_line_width(cr, s * 0.12);
-        cairo_fill_preserve(cr);
-        cairo_stroke(cr);
-        break;
-    }
-    case Symbol::ScrollUp:
-    case Symbol::ScrollDown:
-        break;
+        case Symbol::ScrollUp:
+        case Symbol::ScrollDown:
+            break;
     }
     cairo_restore(cr);
 }
@@ -183,7 +183,10 @@ void symbolHoles(cairo_t* cr, paint::Symbol sym, double cx, double cy, double s)
     }
 }
 
-void withButtonColour(cairo_t* cr, const Rgb& c) { art::setColor(cr, c); }
+void withButtonColour(cairo_t* cr, const Rgb& c)
+{
+    art::setColor(cr, c);
+}
 
 void goldStar(cairo_t* cr, int w, int h, double cx, double cy, double r, bool earned)
 {

@@ -27,7 +27,8 @@ void strokeRound(cairo_t* cr, double width, const Rgb& c, double alpha = 1)
     cairo_stroke(cr);
 }
 
-void fillRadial(cairo_t* cr, double cx, double cy, double r, const Rgb& inner, const Rgb& outer, double alphaIn = 1, double alphaOut = 1)
+void fillRadial(cairo_t* cr, double cx, double cy, double r, const Rgb& inner, const Rgb& outer, double alphaIn = 1,
+                double alphaOut = 1)
 {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.1, cx, cy, r);
     cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, alphaIn);
@@ -287,13 +288,16 @@ void flyingTarget(cairo_t* cr, int w, int h)
         cairo_scale(cr, 48, 17);
         art::circle(cr, 0, 0, 1);
         cairo_restore(cr);
-        art::fillVertical(cr, [](cairo_t* c) {
-            cairo_save(c);
-            cairo_translate(c, 50, 64);
-            cairo_scale(c, 48, 17);
-            art::circle(c, 0, 0, 1);
-            cairo_restore(c);
-        }, 47, 81, palette::kTarget.lighter(0.3), palette::kTarget.darker(0.3));
+        art::fillVertical(
+            cr,
+            [](cairo_t* c) {
+                cairo_save(c);
+                cairo_translate(c, 50, 64);
+                cairo_scale(c, 48, 17);
+                art::circle(c, 0, 0, 1);
+                cairo_restore(c);
+            },
+            47, 81, palette::kTarget.lighter(0.3), palette::kTarget.darker(0.3));
         for (int i = 0; i < 5; ++i) {
             art::circle(cr, 18 + i * 16, 66 + (i == 0 || i == 4 ? -2 : 0), 4);
             art::setColor(cr, Rgb::hex(0xFFE066));
@@ -385,27 +389,28 @@ void blast(cairo_t* cr, int w, int h, Blast b)
 {
     onUnitBox(cr, w, h, [&] {
         switch (b) {
-        case Blast::Cloud: {
-            const double blobs[][3] = {{50, 52, 28}, {28, 50, 20}, {72, 50, 20}, {38, 32, 18}, {62, 32, 18}, {36, 70, 18}, {64, 70, 18}};
-            for (auto& c : blobs) {
-                art::circle(cr, c[0], c[1], c[2]);
-                fillRadial(cr, c[0], c[1], c[2], Rgb::hex(0xF2F2F2), Rgb::hex(0x9AA3AE), 0.95, 0.9);
+            case Blast::Cloud: {
+                const double blobs[][3] = {{50, 52, 28}, {28, 50, 20}, {72, 50, 20}, {38, 32, 18},
+                                           {62, 32, 18}, {36, 70, 18}, {64, 70, 18}};
+                for (auto& c : blobs) {
+                    art::circle(cr, c[0], c[1], c[2]);
+                    fillRadial(cr, c[0], c[1], c[2], Rgb::hex(0xF2F2F2), Rgb::hex(0x9AA3AE), 0.95, 0.9);
+                }
+                break;
             }
-            break;
-        }
-        case Blast::Spark:
-            art::starPath(cr, 50, 50, 49, 20, 8, 0.2);
-            fillRadial(cr, 50, 50, 49, Rgb::hex(0xFFFFFF), Rgb::hex(0xFFE14D));
-            art::starPath(cr, 50, 50, 30, 12, 8, 0.6);
-            art::setColor(cr, Rgb::hex(0xFFFFFF), 0.9);
-            cairo_fill(cr);
-            break;
-        case Blast::Fire:
-            art::starPath(cr, 50, 50, 49, 30, 12, 0);
-            fillRadial(cr, 50, 50, 49, Rgb::hex(0xFFE066), Rgb::hex(0xF03E1E));
-            art::starPath(cr, 50, 50, 30, 18, 10, 0.3);
-            fillRadial(cr, 50, 50, 30, Rgb::hex(0xFFFFFF), Rgb::hex(0xFFB300));
-            break;
+            case Blast::Spark:
+                art::starPath(cr, 50, 50, 49, 20, 8, 0.2);
+                fillRadial(cr, 50, 50, 49, Rgb::hex(0xFFFFFF), Rgb::hex(0xFFE14D));
+                art::starPath(cr, 50, 50, 30, 12, 8, 0.6);
+                art::setColor(cr, Rgb::hex(0xFFFFFF), 0.9);
+                cairo_fill(cr);
+                break;
+            case Blast::Fire:
+                art::starPath(cr, 50, 50, 49, 30, 12, 0);
+                fillRadial(cr, 50, 50, 49, Rgb::hex(0xFFE066), Rgb::hex(0xF03E1E));
+                art::starPath(cr, 50, 50, 30, 18, 10, 0.3);
+                fillRadial(cr, 50, 50, 30, Rgb::hex(0xFFFFFF), Rgb::hex(0xFFB300));
+                break;
         }
     });
 }

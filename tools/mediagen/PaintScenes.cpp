@@ -10,8 +10,7 @@
 namespace {
 
 // A small deterministic random source, so every build draws the same art.
-struct Lcg
-{
+struct Lcg {
     std::uint32_t s;
     double next()
     {
@@ -22,7 +21,8 @@ struct Lcg
 
 void cloud(cairo_t* cr, double x, double y, double s, const Rgb& c, double alpha)
 {
-    const double blobs[][3] = {{0, 0, 1.0}, {-1.1, 0.25, 0.7}, {1.1, 0.25, 0.75}, {-0.45, -0.45, 0.75}, {0.5, -0.5, 0.65}};
+    const double blobs[][3] = {
+        {0, 0, 1.0}, {-1.1, 0.25, 0.7}, {1.1, 0.25, 0.75}, {-0.45, -0.45, 0.75}, {0.5, -0.5, 0.65}};
     cairo_new_path(cr);
     for (auto& b : blobs)
         art::circle(cr, x + b[0] * s, y + b[1] * s, b[2] * s);
@@ -63,8 +63,9 @@ void at(cairo_t* cr, double x, double y, double scale, F draw)
     cairo_restore(cr);
 }
 
-const Rgb kCardColours[10] = {Rgb::hex(0xF25C54), Rgb::hex(0xF7A325), Rgb::hex(0xF2C21B), Rgb::hex(0x7DC24B), Rgb::hex(0x2BB6A3),
-                              Rgb::hex(0x33A1E0), Rgb::hex(0x5B7CE6), Rgb::hex(0x9B6BDE), Rgb::hex(0xE061B5), Rgb::hex(0xF07F3C)};
+const Rgb kCardColours[10] = {Rgb::hex(0xF25C54), Rgb::hex(0xF7A325), Rgb::hex(0xF2C21B), Rgb::hex(0x7DC24B),
+                              Rgb::hex(0x2BB6A3), Rgb::hex(0x33A1E0), Rgb::hex(0x5B7CE6), Rgb::hex(0x9B6BDE),
+                              Rgb::hex(0xE061B5), Rgb::hex(0xF07F3C)};
 
 } // namespace
 
@@ -146,7 +147,8 @@ void menuBackground(cairo_t* cr, int w, int h)
 void logo(cairo_t* cr, int w, int h)
 {
     const char* tiles[] = {"1", "+", "2", "=", "3"};
-    const Rgb colours[] = {Rgb::hex(0xF25C54), Rgb::hex(0xF7A325), Rgb::hex(0x33A1E0), Rgb::hex(0x9B6BDE), Rgb::hex(0x7DC24B)};
+    const Rgb colours[] = {Rgb::hex(0xF25C54), Rgb::hex(0xF7A325), Rgb::hex(0x33A1E0), Rgb::hex(0x9B6BDE),
+                           Rgb::hex(0x7DC24B)};
     const double size = 96, gap = 12, x0 = (w - 5 * size - 4 * gap) / 2, y0 = h - size - 22;
     for (int i = 0; i < 5; ++i) {
         double x = x0 + i * (size + gap), tilt = (i % 2 ? 0.08 : -0.07);
@@ -177,77 +179,77 @@ void logo(cairo_t* cr, int w, int h)
 void modePicture(cairo_t* cr, int w, int h, Mode m)
 {
     switch (m) {
-    case Mode::Trainer: {
-        windowFrame(cr, w, h, Rgb::hex(0x3E8E5A), Rgb::hex(0x2C6B43));
-        art::setColor(cr, Rgb::hex(0xFFFFFF));
-        art::centredText(cr, "2+3=5", w / 2.0, h * 0.42, 62);
-        for (int i = 0; i < 8; ++i) {
-            at(cr, 22 + i * 27, h - 34, 1.0, [&] { progress(cr, 22, 16, i < 5); });
+        case Mode::Trainer: {
+            windowFrame(cr, w, h, Rgb::hex(0x3E8E5A), Rgb::hex(0x2C6B43));
+            art::setColor(cr, Rgb::hex(0xFFFFFF));
+            art::centredText(cr, "2+3=5", w / 2.0, h * 0.42, 62);
+            for (int i = 0; i < 8; ++i) {
+                at(cr, 22 + i * 27, h - 34, 1.0, [&] { progress(cr, 22, 16, i < 5); });
+            }
+            break;
         }
-        break;
-    }
-    case Mode::Sling:
-        windowFrame(cr, w, h, Rgb::hex(0x6EC3F2), Rgb::hex(0xD8F1FF));
-        hills(cr, w, h, h - 26, Rgb::hex(0x86C96A), 0.5, 6);
-        at(cr, 26, h - 118, 0.7, [&] { slingBack(cr, 56, 148); });
-        at(cr, 37, h - 112, 1.0, [&] { bird(cr, 28, 28, true); });
-        at(cr, 26, h - 115, 0.7, [&] { slingFront(cr, 56, 144); });
-        at(cr, 150, h - 62, 0.8, [&] { target(cr, 54, 54, false); });
-        at(cr, 128, h - 38, 0.9, [&] { brick(cr, 110, 12); });
-        at(cr, 140, h - 34, 1.0, [&] { wheel(cr, 20, 20); });
-        at(cr, 200, h - 34, 1.0, [&] { wheel(cr, 20, 20); });
-        for (int i = 0; i < 5; ++i)
-            at(cr, 72 + i * 14, h - 112 - std::sin(i * 0.6) * 30, 1.5, [&] { dot(cr, 4, 4, 0.9); });
-        break;
-    case Mode::Gravity:
-        windowFrame(cr, w, h, Rgb::hex(0x1C2452), Rgb::hex(0x38306E));
-        for (int i = 0; i < 25; ++i) {
-            art::circle(cr, std::fmod(i * 73.0, w), std::fmod(i * 41.0, h), 1.2);
-            art::setColor(cr, Rgb::hex(0xFFFFFF), 0.7);
+        case Mode::Sling:
+            windowFrame(cr, w, h, Rgb::hex(0x6EC3F2), Rgb::hex(0xD8F1FF));
+            hills(cr, w, h, h - 26, Rgb::hex(0x86C96A), 0.5, 6);
+            at(cr, 26, h - 118, 0.7, [&] { slingBack(cr, 56, 148); });
+            at(cr, 37, h - 112, 1.0, [&] { bird(cr, 28, 28, true); });
+            at(cr, 26, h - 115, 0.7, [&] { slingFront(cr, 56, 144); });
+            at(cr, 150, h - 62, 0.8, [&] { target(cr, 54, 54, false); });
+            at(cr, 128, h - 38, 0.9, [&] { brick(cr, 110, 12); });
+            at(cr, 140, h - 34, 1.0, [&] { wheel(cr, 20, 20); });
+            at(cr, 200, h - 34, 1.0, [&] { wheel(cr, 20, 20); });
+            for (int i = 0; i < 5; ++i)
+                at(cr, 72 + i * 14, h - 112 - std::sin(i * 0.6) * 30, 1.5, [&] { dot(cr, 4, 4, 0.9); });
+            break;
+        case Mode::Gravity:
+            windowFrame(cr, w, h, Rgb::hex(0x1C2452), Rgb::hex(0x38306E));
+            for (int i = 0; i < 25; ++i) {
+                art::circle(cr, std::fmod(i * 73.0, w), std::fmod(i * 41.0, h), 1.2);
+                art::setColor(cr, Rgb::hex(0xFFFFFF), 0.7);
+                cairo_fill(cr);
+            }
+            art::circle(cr, w * 0.58, h * 0.5, 58);
+            art::setColor(cr, Rgb::hex(0x7A9BFF), 0.25);
             cairo_fill(cr);
-        }
-        art::circle(cr, w * 0.58, h * 0.5, 58);
-        art::setColor(cr, Rgb::hex(0x7A9BFF), 0.25);
-        cairo_fill(cr);
-        art::circle(cr, w * 0.58, h * 0.5, 34);
-        art::setColor(cr, Rgb::hex(0xF7A325));
-        cairo_fill(cr);
-        at(cr, w * 0.58 + 44, h * 0.5 - 12, 0.45, [&] { target(cr, 54, 54, false); });
-        at(cr, 22, h - 46, 1.0, [&] { bird(cr, 26, 26, false); });
-        break;
-    case Mode::TrickShot:
-        windowFrame(cr, w, h, Rgb::hex(0x8FD3F4), Rgb::hex(0xE9F7FF));
-        cairo_save(cr);
-        cairo_translate(cr, w * 0.42, h * 0.35);
-        cairo_rotate(cr, -0.5);
-        at(cr, -60, -16, 0.8, [&] { trickBar(cr, 150, 40, false); });
-        cairo_restore(cr);
-        cairo_save(cr);
-        cairo_translate(cr, w * 0.72, h * 0.62);
-        cairo_rotate(cr, 0.4);
-        at(cr, -45, -12, 0.6, [&] { trickBar(cr, 150, 40, false); });
-        cairo_restore(cr);
-        at(cr, w - 56, h - 48, 0.75, [&] { target(cr, 54, 54, true); });
-        at(cr, 18, h - 44, 1.0, [&] { bird(cr, 26, 26, false); });
-        break;
-    case Mode::AirShot:
-        windowFrame(cr, w, h, Rgb::hex(0x6EC3F2), Rgb::hex(0xD8F1FF));
-        at(cr, w * 0.5, 20, 0.9, [&] { flyingTarget(cr, 94, 66); });
-        at(cr, w * 0.5 - 40, h - 46, 1.0, [&] { bird(cr, 30, 30, false); });
-        break;
-    case Mode::Attack:
-        windowFrame(cr, w, h, Rgb::hex(0x4FAEEB), Rgb::hex(0xC9EBFF));
-        for (int i = 0; i < 3; ++i)
-            at(cr, 20 + i * 78, 14 + (i % 2) * 26, 0.62, [&] { flyingTarget(cr, 94, 66); });
-        at(cr, w / 2.0 - 24, h - 62, 0.45, [&] { slingNew(cr, 100, 135); });
-        at(cr, w / 2.0 - 12, h - 80, 1.0, [&] { bird(cr, 24, 24, true); });
-        break;
-    case Mode::DragDrop:
-        windowFrame(cr, w, h, Rgb::hex(0xFFF3D6), Rgb::hex(0xFCE3B0));
-        at(cr, 18, 30, 0.42, [&] { numberCard(cr, 200, 200, 3); });
-        at(cr, 102, 64, 0.5, [&] { cardSign(cr, 100, 80, Sign::Plus); });
-        at(cr, 160, 30, 0.42, [&] { numberCard(cr, 200, 200, 2); });
-        break;
+            art::circle(cr, w * 0.58, h * 0.5, 34);
+            art::setColor(cr, Rgb::hex(0xF7A325));
+            cairo_fill(cr);
+            at(cr, w * 0.58 + 44, h * 0.5 - 12, 0.45, [&] { target(cr, 54, 54, false); });
+            at(cr, 22, h - 46, 1.0, [&] { bird(cr, 26, 26, false); });
+            break;
+        case Mode::TrickShot:
+            windowFrame(cr, w, h, Rgb::hex(0x8FD3F4), Rgb::hex(0xE9F7FF));
+            cairo_save(cr);
+            cairo_translate(cr, w * 0.42, h * 0.35);
+            cairo_rotate(cr, -0.5);
+            at(cr, -60, -16, 0.8, [&] { trickBar(cr, 150, 40, false); });
+            cairo_restore(cr);
+            cairo_save(cr);
+            cairo_translate(cr, w * 0.72, h * 0.62);
+            cairo_rotate(cr, 0.4);
+            at(cr, -45, -12, 0.6, [&] { trickBar(cr, 150, 40, false); });
+            cairo_restore(cr);
+            at(cr, w - 56, h - 48, 0.75, [&] { target(cr, 54, 54, true); });
+            at(cr, 18, h - 44, 1.0, [&] { bird(cr, 26, 26, false); });
+            break;
+        case Mode::AirShot:
+            windowFrame(cr, w, h, Rgb::hex(0x6EC3F2), Rgb::hex(0xD8F1FF));
+            at(cr, w * 0.5, 20, 0.9, [&] { flyingTarget(cr, 94, 66); });
+            at(cr, w * 0.5 - 40, h - 46, 1.0, [&] { bird(cr, 30, 30, false); });
+            break;
+        case Mode::Attack:
+            windowFrame(cr, w, h, Rgb::hex(0x4FAEEB), Rgb::hex(0xC9EBFF));
+            for (int i = 0; i < 3; ++i)
+                at(cr, 20 + i * 78, 14 + (i % 2) * 26, 0.62, [&] { flyingTarget(cr, 94, 66); });
+            at(cr, w / 2.0 - 24, h - 62, 0.45, [&] { slingNew(cr, 100, 135); });
+            at(cr, w / 2.0 - 12, h - 80, 1.0, [&] { bird(cr, 24, 24, true); });
+            break;
+        case Mode::DragDrop:
+            windowFrame(cr, w, h, Rgb::hex(0xFFF3D6), Rgb::hex(0xFCE3B0));
+            at(cr, 18, 30, 0.42, [&] { numberCard(cr, 200, 200, 3); });
+            at(cr, 102, 64, 0.5, [&] { cardSign(cr, 100, 80, Sign::Plus); });
+            at(cr, 160, 30, 0.42, [&] { numberCard(cr, 200, 200, 2); });
+            break;
     }
 }
 
@@ -291,14 +293,22 @@ void cardSign(cairo_t* cr, int w, int h, Sign s)
     }
     const Rgb ink = Rgb::hex(0x4A5AD0);
     const double t = 20, len = w - 24, cx = w / 2.0, cy = h / 2.0;
-    auto bar = [&](cairo_t* c2, double x, double y, double bw, double bh) { art::roundedRect(c2, x, y, bw, bh, std::min(bw, bh) / 2); };
+    auto bar = [&](cairo_t* c2, double x, double y, double bw, double bh) {
+        art::roundedRect(c2, x, y, bw, bh, std::min(bw, bh) / 2);
+    };
     PathFn path;
     if (s == Sign::Plus)
-        path = [=](cairo_t* c2) { bar(c2, cx - len / 2, cy - t / 2, len, t); bar(c2, cx - t / 2, cy - (h - 10) / 2.0, t, h - 10); };
+        path = [=](cairo_t* c2) {
+            bar(c2, cx - len / 2, cy - t / 2, len, t);
+            bar(c2, cx - t / 2, cy - (h - 10) / 2.0, t, h - 10);
+        };
     else if (s == Sign::Minus)
         path = [=](cairo_t* c2) { bar(c2, cx - len / 2, cy - t / 2, len, t); };
     else
-        path = [=](cairo_t* c2) { bar(c2, cx - len / 2, 6, len, t); bar(c2, cx - len / 2, h - 6 - t - 3, len, t); };
+        path = [=](cairo_t* c2) {
+            bar(c2, cx - len / 2, 6, len, t);
+            bar(c2, cx - len / 2, h - 6 - t - 3, len, t);
+        };
     art::softShadow(cr, w, h, path, 0, 3, 2, 0.3);
     art::fillVertical(cr, path, 0, h, ink.lighter(0.2), ink.darker(0.15));
     art::gloss(cr, path, 0, 0, w, h, 0.3);

@@ -9,11 +9,10 @@
 
 namespace {
 
-constexpr double kFontSize = 118;     // Andika Bold: digits about 82 px high
+constexpr double kFontSize = 118;       // Andika Bold: digits about 82 px high
 constexpr double kBaselineShare = 0.79; // baseline at 79 % of the cell height
 
-struct DigitMetrics
-{
+struct DigitMetrics {
     double baseline;
     double height;
     double axis; // y of the middle of a digit
@@ -79,53 +78,65 @@ void sign(cairo_t* cr, int w, int h, Sign s, const Rgb& c)
     const double len = std::min(w - 16.0, 56.0);
     PathFn path;
     switch (s) {
-    case Sign::Plus:
-        path = [=](cairo_t* c2) { bar(c2, cx, ay, len, t, 0); bar(c2, cx, ay, len, t, M_PI / 2); };
-        break;
-    case Sign::Minus:
-        path = [=](cairo_t* c2) { bar(c2, cx, ay, len, t, 0); };
-        break;
-    case Sign::Equals:
-        path = [=](cairo_t* c2) { bar(c2, cx, ay - 13, len, t, 0); bar(c2, cx, ay + 13, len, t, 0); };
-        break;
-    case Sign::TimesEn:
-        path = [=](cairo_t* c2) { bar(c2, cx, ay, len * 0.82, t, M_PI / 4); bar(c2, cx, ay, len * 0.82, t, -M_PI / 4); };
-        break;
-    case Sign::Times: // the raised dot of the European notation
-        path = [=](cairo_t* c2) { art::circle(c2, cx, ay, 9.5); };
-        break;
-    case Sign::Divide: // the colon of the European notation
-        path = [=](cairo_t* c2) { art::circle(c2, cx, ay - 20, 9); art::circle(c2, cx, ay + 20, 9); };
-        break;
-    case Sign::DivideEn:
-        path = [=](cairo_t* c2) {
-            bar(c2, cx, ay, len, t * 0.9, 0);
-            art::circle(c2, cx, ay - 23, 8);
-            art::circle(c2, cx, ay + 23, 8);
-        };
-        break;
-    case Sign::Dot:
-        path = [=](cairo_t* c2) { art::circle(c2, cx, m.baseline - 9, 9.5); };
-        break;
-    case Sign::Comma:
-        path = [=](cairo_t* c2) {
-            art::circle(c2, cx, m.baseline - 9, 9.5);
-            cairo_new_sub_path(c2);
-            cairo_move_to(c2, cx + 2, m.baseline - 6);
-            cairo_curve_to(c2, cx + 12, m.baseline + 4, cx + 4, m.baseline + 20, cx - 7, m.baseline + 25);
-            cairo_curve_to(c2, cx - 2, m.baseline + 15, cx - 3, m.baseline + 6, cx - 8, m.baseline - 3);
-            cairo_close_path(c2);
-        };
-        break;
-    case Sign::Question:
-        glyph(cr, w, h, "?", c);
-        return;
-    case Sign::BracketLeft:
-        glyph(cr, w, h, "(", c);
-        return;
-    case Sign::BracketRight:
-        glyph(cr, w, h, ")", c);
-        return;
+        case Sign::Plus:
+            path = [=](cairo_t* c2) {
+                bar(c2, cx, ay, len, t, 0);
+                bar(c2, cx, ay, len, t, M_PI / 2);
+            };
+            break;
+        case Sign::Minus:
+            path = [=](cairo_t* c2) { bar(c2, cx, ay, len, t, 0); };
+            break;
+        case Sign::Equals:
+            path = [=](cairo_t* c2) {
+                bar(c2, cx, ay - 13, len, t, 0);
+                bar(c2, cx, ay + 13, len, t, 0);
+            };
+            break;
+        case Sign::TimesEn:
+            path = [=](cairo_t* c2) {
+                bar(c2, cx, ay, len * 0.82, t, M_PI / 4);
+                bar(c2, cx, ay, len * 0.82, t, -M_PI / 4);
+            };
+            break;
+        case Sign::Times: // the raised dot of the European notation
+            path = [=](cairo_t* c2) { art::circle(c2, cx, ay, 9.5); };
+            break;
+        case Sign::Divide: // the colon of the European notation
+            path = [=](cairo_t* c2) {
+                art::circle(c2, cx, ay - 20, 9);
+                art::circle(c2, cx, ay + 20, 9);
+            };
+            break;
+        case Sign::DivideEn:
+            path = [=](cairo_t* c2) {
+                bar(c2, cx, ay, len, t * 0.9, 0);
+                art::circle(c2, cx, ay - 23, 8);
+                art::circle(c2, cx, ay + 23, 8);
+            };
+            break;
+        case Sign::Dot:
+            path = [=](cairo_t* c2) { art::circle(c2, cx, m.baseline - 9, 9.5); };
+            break;
+        case Sign::Comma:
+            path = [=](cairo_t* c2) {
+                art::circle(c2, cx, m.baseline - 9, 9.5);
+                cairo_new_sub_path(c2);
+                cairo_move_to(c2, cx + 2, m.baseline - 6);
+                cairo_curve_to(c2, cx + 12, m.baseline + 4, cx + 4, m.baseline + 20, cx - 7, m.baseline + 25);
+                cairo_curve_to(c2, cx - 2, m.baseline + 15, cx - 3, m.baseline + 6, cx - 8, m.baseline - 3);
+                cairo_close_path(c2);
+            };
+            break;
+        case Sign::Question:
+            glyph(cr, w, h, "?", c);
+            return;
+        case Sign::BracketLeft:
+            glyph(cr, w, h, "(", c);
+            return;
+        case Sign::BracketRight:
+            glyph(cr, w, h, ")", c);
+            return;
     }
     inkFill(cr, w, h, path, c, ay - 35, ay + 35);
 }

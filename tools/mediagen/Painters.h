@@ -9,8 +9,7 @@
 
 using Painter = std::function<void(cairo_t*, int w, int h)>;
 
-struct ImageSpec
-{
+struct ImageSpec {
     std::string stem; // file stem: the image is written as stem + ".png"
     int width;
     int height;
@@ -24,7 +23,20 @@ namespace paint {
 
 // Digits and signs of the equations (PaintSigns.cpp).
 void digit(cairo_t* cr, int w, int h, int d, const Rgb& c);
-enum class Sign { Plus, Minus, Equals, Times, TimesEn, Divide, DivideEn, Question, Comma, Dot, BracketLeft, BracketRight };
+enum class Sign {
+    Plus,
+    Minus,
+    Equals,
+    Times,
+    TimesEn,
+    Divide,
+    DivideEn,
+    Question,
+    Comma,
+    Dot,
+    BracketLeft,
+    BracketRight
+};
 void sign(cairo_t* cr, int w, int h, Sign s, const Rgb& c);
 void fractionLine(cairo_t* cr, int w, int h, const Rgb& c);
 
@@ -38,7 +50,27 @@ void starRow(cairo_t* cr, int w, int h, int earned, double starSize);
 void star(cairo_t* cr, int w, int h);
 void bigStar(cairo_t* cr, int w, int h);
 void lock(cairo_t* cr, int w, int h);
-enum class Symbol { Back, Info, Clock, Recreate, Restart, Close, CloseTop, Pencil, Check, Split, WheelArrow, Notepad, NotepadClose, Eraser, ScrollUp, ScrollDown, ArrowUp, ArrowDown, ResetArrow };
+enum class Symbol {
+    Back,
+    Info,
+    Clock,
+    Recreate,
+    Restart,
+    Close,
+    CloseTop,
+    Pencil,
+    Check,
+    Split,
+    WheelArrow,
+    Notepad,
+    NotepadClose,
+    Eraser,
+    ScrollUp,
+    ScrollDown,
+    ArrowUp,
+    ArrowDown,
+    ResetArrow
+};
 void symbolButton(cairo_t* cr, int w, int h, Symbol s);
 void symbol(cairo_t* cr, int w, int h, Symbol s);
 void plainSilhouette(cairo_t* cr, int w, int h, double radius);

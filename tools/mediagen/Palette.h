@@ -18,15 +18,21 @@ inline const Rgb kGoldDeep = Rgb::hex(0xF08C00);
 inline const Rgb kSkyTop = Rgb::hex(0x5FB8F0);
 inline const Rgb kSkyBottom = Rgb::hex(0xD8F1FF);
 inline const Rgb kGrass = Rgb::hex(0x7CC24A);
-inline const Rgb kBird = Rgb::hex(0xF4513B);       // our bird: a round red-orange bird
+inline const Rgb kBird = Rgb::hex(0xF4513B); // our bird: a round red-orange bird
 inline const Rgb kBirdBelly = Rgb::hex(0xFFE0B8);
 inline const Rgb kWood = Rgb::hex(0xB0713A);
-inline const Rgb kTarget = Rgb::hex(0x8E5BD6);     // targets: purple crates with a bullseye
+inline const Rgb kTarget = Rgb::hex(0x8E5BD6); // targets: purple crates with a bullseye
 inline const Rgb kLocked = Rgb::hex(0xB8BEC6);
 
 // Level buttons pass through a colour transform of (1.1, 1.1, 1.1) with
 // offsets (2, -23, -150); the sky through (1.25, 1.25, 1.25) with (-6, 10, -71).
-inline Rgb levelButton(const Rgb& wanted) { return wanted.beforeTransform(1.1, 1.1, 1.1, 2, -23, -150); }
-inline Rgb sky(const Rgb& wanted) { return wanted.beforeTransform(1.25, 1.25, 1.25, -6, 10, -71); }
+inline Rgb levelButton(const Rgb& wanted)
+{
+    return wanted.beforeTransform(1.1, 1.1, 1.1, 2, -23, -150);
+}
+inline Rgb sky(const Rgb& wanted)
+{
+    return wanted.beforeTransform(1.25, 1.25, 1.25, -6, 10, -71);
+}
 
 } // namespace palette

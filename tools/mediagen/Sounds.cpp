@@ -12,8 +12,7 @@ namespace {
 constexpr double kTau = 6.283185307179586;
 
 // Deterministic noise so that every build makes the same sounds.
-struct Noise
-{
+struct Noise {
     std::uint32_t s = 12345;
     float next()
     {
@@ -22,7 +21,10 @@ struct Noise
     }
 };
 
-Samples silence(double seconds) { return Samples(static_cast<size_t>(seconds * kSampleRate), 0.0f); }
+Samples silence(double seconds)
+{
+    return Samples(static_cast<size_t>(seconds * kSampleRate), 0.0f);
+}
 
 // Adds a tone with a bell-like envelope (fast attack, exponential decay) and
 // a few soft partials.
@@ -32,7 +34,8 @@ void addBell(Samples& out, double start, double freq, double dur, double amp, do
     for (size_t i = 0; i < n && i0 + i < out.size(); ++i) {
         double t = double(i) / kSampleRate;
         double env = std::min(1.0, t / 0.005) * std::exp(-decay * t);
-        double v = std::sin(kTau * freq * t) + 0.35 * std::sin(kTau * freq * 2 * t) * std::exp(-3 * t) + 0.12 * std::sin(kTau * freq * 3 * t);
+        double v = std::sin(kTau * freq * t) + 0.35 * std::sin(kTau * freq * 2 * t) * std::exp(-3 * t) +
+                   0.12 * std::sin(kTau * freq * 3 * t);
         out[i0 + i] += static_cast<float>(amp * env * v / 1.47);
     }
 }
@@ -85,14 +88,18 @@ void normalise(Samples& s, double peak)
     }
 }
 
-double note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
+double note(int semitonesFromA4)
+{
+    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
 
 } // namespace
 
 const std::vector<std::string>& effectStems()
 {
-    static const std::vector<std::string> stems = {"trash", "poof", "explosion", "whoosh", "click", "won", "lost",
-                                                    "split", "timeWarpEnabled", "timeWarp", "endTimeWarp", "pong", "star", "success"};
+    static const std::vector<std::string> stems = {"trash",       "poof", "explosion", "whoosh",          "click",
+                                                   "won",         "lost", "split",     "timeWarpEnabled", "timeWarp",
+                                                   "endTimeWarp", "pong", "star",      "success"};
     return stems;
 }
 
@@ -102,18 +109,25 @@ Samples synthesiseEffect(const std::string& stem)
     if (stem == "click") {
         s = silence(0.06);
         addBell(s, 0, 1800, 0.06, 0.8, 90);
-        addNoise(s, 0, 0.01, 0.5, [](double t) { return std::exp(-t * 500); }, [](double) { return 4000; });
+        addNoise(
+            s, 0, 0.01, 0.5, [](double t) { return std::exp(-t * 500); }, [](double) { return 4000; });
     } else if (stem == "poof") {
         s = silence(0.3);
-        addNoise(s, 0, 0.3, 1.0, [](double t) { return std::min(1.0, t / 0.02) * std::exp(-t * 12); }, [](double t) { return 1800 - t * 4000; });
+        addNoise(
+            s, 0, 0.3, 1.0, [](double t) { return std::min(1.0, t / 0.02) * std::exp(-t * 12); },
+            [](double t) { return 1800 - t * 4000; });
         addGlide(s, 0, 320, 160, 0.15, 0.25);
     } else if (stem == "explosion") {
         s = silence(0.9);
-        addNoise(s, 0, 0.9, 1.0, [](double t) { return std::min(1.0, t / 0.01) * std::exp(-t * 4.5); }, [](double t) { return 900 * std::exp(-t * 2) + 150; });
+        addNoise(
+            s, 0, 0.9, 1.0, [](double t) { return std::min(1.0, t / 0.01) * std::exp(-t * 4.5); },
+            [](double t) { return 900 * std::exp(-t * 2) + 150; });
         addGlide(s, 0, 90, 40, 0.5, 0.6);
     } else if (stem == "whoosh") {
         s = silence(0.4);
-        addNoise(s, 0, 0.4, 1.0, [](double t) { return std::sin(M_PI * t / 0.4); }, [](double t) { return 600 + 2600 * std::sin(M_PI * t / 0.4); }, true);
+        addNoise(
+            s, 0, 0.4, 1.0, [](double t) { return std::sin(M_PI * t / 0.4); },
+            [](double t) { return 600 + 2600 * std::sin(M_PI * t / 0.4); }, true);
     } else if (stem == "won") {
         s = silence(1.5);
         const int steps[] = {-9, -5, -2, 3}; // C5 E5 G5 C6 (from A4)
@@ -139,7 +153,8 @@ Samples synthesiseEffect(const std::string& stem)
     } else if (stem == "timeWarp") {
         s = silence(0.8);
         addGlide(s, 0, 700, 180, 0.8, 0.6, 0.03);
-        addNoise(s, 0, 0.8, 0.2, [](double t) { return std::sin(M_PI * t / 0.8); }, [](double) { return 900; }, true);
+        addNoise(
+            s, 0, 0.8, 0.2, [](double t) { return std::sin(M_PI * t / 0.8); }, [](double) { return 900; }, true);
     } else if (stem == "endTimeWarp") {
         s = silence(0.6);
         addGlide(s, 0, 180, 700, 0.6, 0.6, 0.02);
@@ -149,7 +164,7 @@ Samples synthesiseEffect(const std::string& stem)
         addBell(s, 0, 660, 0.2, 0.4, 25);
     } else if (stem == "star") {
         s = silence(0.9);
-        addBell(s, 0, note(7 + 12), 0.9, 0.5, 5);  // E6
+        addBell(s, 0, note(7 + 12), 0.9, 0.5, 5);    // E6
         addBell(s, 0.1, note(14 + 12), 0.8, 0.4, 5); // B6
     } else if (stem == "success") {
         s = silence(0.6);
@@ -159,7 +174,9 @@ Samples synthesiseEffect(const std::string& stem)
         s = silence(0.5);
         for (int i = 0; i < 6; ++i) {
             double t0 = i * 0.07;
-            addNoise(s, t0, 0.08, 0.8, [](double t) { return std::exp(-t * 40); }, [i](double) { return 1500 + i * 400; }, true);
+            addNoise(
+                s, t0, 0.08, 0.8, [](double t) { return std::exp(-t * 40); }, [i](double) { return 1500 + i * 400; },
+                true);
         }
     } else {
         s = silence(0.2);
@@ -172,12 +189,25 @@ Samples synthesiseEffect(const std::string& stem)
 const std::vector<SpokenWord>& spokenWords()
 {
     static const std::vector<SpokenWord> words = {
-        {"d1", "eins", "one"},          {"d2", "zwei", "two"},        {"d3", "drei", "three"},         {"d4", "vier", "four"},
-        {"d5", "fünf", "five"},         {"d6", "sechs", "six"},       {"d7", "sieben", "seven"},       {"d8", "acht", "eight"},
-        {"d9", "neun", "nine"},         {"d10", "zehn", "ten"},       {"plus", "plus", "plus"},        {"minus", "minus", "minus"},
-        {"gleich", "gleich", "equals"}, {"gutgemacht", "gut gemacht!", "well done!"},
-        {"klasse", "klasse!", "great!"}, {"spitze", "spitze!", "excellent!"}, {"super", "super!", "super!"},
-        {"dasstimmt", "das stimmt!", "that's right!"}, {"ganaurichtig", "ganz genau richtig!", "exactly right!"},
+        {"d1", "eins", "one"},
+        {"d2", "zwei", "two"},
+        {"d3", "drei", "three"},
+        {"d4", "vier", "four"},
+        {"d5", "fünf", "five"},
+        {"d6", "sechs", "six"},
+        {"d7", "sieben", "seven"},
+        {"d8", "acht", "eight"},
+        {"d9", "neun", "nine"},
+        {"d10", "zehn", "ten"},
+        {"plus", "plus", "plus"},
+        {"minus", "minus", "minus"},
+        {"gleich", "gleich", "equals"},
+        {"gutgemacht", "gut gemacht!", "well done!"},
+        {"klasse", "klasse!", "great!"},
+        {"spitze", "spitze!", "excellent!"},
+        {"super", "super!", "super!"},
+        {"dasstimmt", "das stimmt!", "that's right!"},
+        {"ganaurichtig", "ganz genau richtig!", "exactly right!"},
     };
     return words;
 }
@@ -188,7 +218,8 @@ bool speak(const std::string& espeak, const std::string& voice, const std::strin
         return false;
     // Slower and a little higher than the defaults: a friendly voice for
     // children. Arguments are our own constants; quote them anyway.
-    std::string cmd = "\"" + espeak + "\" -v " + voice + " -s 135 -p 60 -a 170 -w \"" + wavPath + "\" \"" + text + "\" >/dev/null 2>&1";
+    std::string cmd = "\"" + espeak + "\" -v " + voice + " -s 135 -p 60 -a 170 -w \"" + wavPath + "\" \"" + text +
+                      "\" >/dev/null 2>&1";
     return std::system(cmd.c_str()) == 0;
 }
 

@@ -11,8 +11,7 @@ constexpr int kSampleRate = 22050;
 
 using Samples = std::vector<float>; // mono, -1 .. 1
 
-struct SpokenWord
-{
+struct SpokenWord {
     std::string stem;
     std::string german;
     std::string english;

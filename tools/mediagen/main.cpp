@@ -24,8 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Options
-{
+struct Options {
     fs::path out;
     std::string font;
     std::string espeak;
@@ -87,8 +86,7 @@ bool writeSounds(const Options& o)
         ok = writeWav((o.out / rel).string(), synthesiseEffect(stem)) && ok;
         gEmbedded.push_back(rel);
     }
-    const struct
-    {
+    const struct {
         const char* dir;
         const char* voice;
     } sets[] = {{"snd_de", "de"}, {"snd_en", "en-gb"}};
@@ -149,16 +147,17 @@ bool writeSource(const Options& o)
     for (size_t i = 0; i < gEmbedded.size(); ++i) {
         fs::path abs = fs::absolute(o.out / gEmbedded[i]);
         src << "asm(\".section .rodata\\n.balign 16\\n.globl mathgame_media_" << i << "\\n.hidden mathgame_media_" << i
-            << "\\nmathgame_media_" << i << ":\\n.incbin \\\"" << escaped(escaped(abs.string())) << "\\\"\\n.globl mathgame_media_" << i
-            << "_end\\n.hidden mathgame_media_" << i << "_end\\nmathgame_media_" << i << "_end:\\n.byte 0\\n.previous\\n\");\n";
+            << "\\nmathgame_media_" << i << ":\\n.incbin \\\"" << escaped(escaped(abs.string()))
+            << "\\\"\\n.globl mathgame_media_" << i << "_end\\n.hidden mathgame_media_" << i << "_end\\nmathgame_media_"
+            << i << "_end:\\n.byte 0\\n.previous\\n\");\n";
     }
     src << "\nextern \"C\" {\n";
     for (size_t i = 0; i < gEmbedded.size(); ++i)
         src << "extern const unsigned char mathgame_media_" << i << "[], mathgame_media_" << i << "_end[];\n";
     src << "}\n\nnamespace {\nconst EmbeddedFile kFiles[] = {\n";
     for (size_t i = 0; i < gEmbedded.size(); ++i)
-        src << "    {\"" << escaped(gEmbedded[i]) << "\", mathgame_media_" << i << ", static_cast<std::size_t>(mathgame_media_" << i
-            << "_end - mathgame_media_" << i << ")},\n";
+        src << "    {\"" << escaped(gEmbedded[i]) << "\", mathgame_media_" << i
+            << ", static_cast<std::size_t>(mathgame_media_" << i << "_end - mathgame_media_" << i << ")},\n";
     src << "};\n} // namespace\n\nstd::span<const EmbeddedFile> embeddedFileTable()\n{\n    return kFiles;\n}\n";
     std::ofstream f(o.out / "EmbeddedMediaData.cpp");
     f << src.str();
