@@ -38,6 +38,7 @@ public:
     explicit FakeGameView(Calls& calls) : mCalls(calls) {}
     void updateOffset() override { mCalls.log.push_back("game"); }
     void goBackToMainMenu() override { mCalls.log.push_back("goBackToMainMenu"); }
+    void activate(unsigned) override { mCalls.log.push_back("activate"); }
 
 private:
     Calls& mCalls;
@@ -87,10 +88,8 @@ TEST_F(MainTest, FitsTheDesignToTheScreen)
     const struct {
         double w, h, scale, x, y;
     } rows[] = {
-        {1280, 800, 1, 0, 0},
-        {2048, 1536, 1.6, 0, 128},
-        {2436, 1125, 1.40625, 318, 0},
-        {2560, 1600, 2, 0, 0}, // both ratios equal: the width path
+        {1280, 800, 1, 0, 0},          {2048, 1536, 1.6, 0, 128},
+        {2436, 1125, 1.40625, 318, 0}, {2560, 1600, 2, 0, 0}, // both ratios equal: the width path
         {800, 800, 0.625, 0, 150},
     };
     for (const auto& r : rows) {

@@ -1,0 +1,60 @@
+#pragma once
+
+class DisplayObject;
+class DisplayObjectContainer;
+
+// What a physics play mode calls back on the game view. Calls from a level
+// run that has ended (the mode was stopped, the level restarted or left) do
+// nothing; a mode that defers a call (an explosion's end, a timer) records
+// levelRun() when it starts the wait and drops the call when it has changed.
+class IPlayModeHost {
+public:
+    virtual ~IPlayModeHost() = default;
+
+    // The number of the running level run; changes whenever a level starts,
+    // restarts or stops.
+    virtual unsigned levelRun() const = 0;
+
+    // Shows the prepared task; painting on the answer board only if asked.
+    virtual void showTask(bool enablePainting) = 0;
+    // Re-opens answer input after a launch.
+    virtual void enableAnswerInput() = 0;
+
+    // Ends the level: play stops, then the won or lost panel follows after
+    // the game view's delay.
+    virtual void levelWon() = 0;
+    virtual void levelLost() = 0;
+
+    // One question of the progress bar answered (at most once per task
+    // hit); true when the bar is now full.
+    virtual bool answerQuestion() = 0;
+    // The progress bar: questions answered so far, and the level's questions.
+    virtual int progress() const = 0;
+    virtual int numberOfTasks() const = 0;
+    // The level being played, 0..13, 14 the star level.
+    virtual unsigned currentLevel() const = 0;
+
+    // The tutorial hint picture; the mode places it before showing it.
+    virtual DisplayObject& hintImage() = 0;
+    virtual void showHint() = 0;
+    virtual void hideHint() = 0;
+
+    // The sling-defence split-bird button.
+    virtual void showSplitBirdButton() = 0;
+    virtual void hideSplitBirdButton() = 0;
+    // The split wheel of the attack and air-shot games; hiding it may show
+    // the next task.
+    virtual void showSplitBirdWheel() = 0;
+    virtual void hideSplitBirdWheel(bool showNextTask) = 0;
+
+    // The recreate-level button of the gravity and trick-shot games.
+    virtual void setRecreateLevelButtonVisible(bool visible) = 0;
+
+    // Slow motion: whether it runs, and its end after the mode's count of
+    // slow-motion frames.
+    virtual bool timeWarpActive() const = 0;
+    virtual void autoEndTimeWarp() = 0;
+
+    // The game view itself, on which the slings place their waiting bird.
+    virtual DisplayObjectContainer& gameLayer() = 0;
+};
