@@ -39,6 +39,7 @@ public:
     std::function<void()> onRefresh;
     int refreshes = 0;
 
+    void activate() override {}
     void updateGameButtons() override
     {
         ++refreshes;

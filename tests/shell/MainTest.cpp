@@ -48,6 +48,7 @@ class FakeSelection : public ISelectionScreen {
 public:
     explicit FakeSelection(Calls& calls) : mCalls(calls) {}
     void updateOffset() override { mCalls.log.push_back("selection"); }
+    void activate() override {}
     Timer* scrollUpTimer() override { return up.get(); }
     Timer* scrollDownTimer() override { return down.get(); }
 
