@@ -163,25 +163,25 @@ void ButtonLockManager::disableInteractivity()
 
 void ButtonLockManager::processRangeButtonClick(int range)
 {
-    if (range == mGameEngine->getGameTaskRange())
-        return;
-    if (range < 0 || range >= RANGE_BUTTONS) {
-        Logger::warning("option bar: there is no range " + std::to_string(range) + "; the choice is kept");
-        return;
-    }
-    mGameEngine->setGameTaskRange(range);
-    updateOptionButtons(true);
+    processChoice(range, mGameEngine->getGameTaskRange(), RANGE_BUTTONS, &GameEngine::setGameTaskRange, "range");
 }
 
 void ButtonLockManager::processTypeButtonClick(int type)
 {
-    if (type == mGameEngine->getGameTaskType())
+    processChoice(type, mGameEngine->getGameTaskType(), TYPE_BUTTONS, &GameEngine::setGameTaskType, "task type");
+}
+
+void ButtonLockManager::processChoice(int choice, int current, int buttons, void (GameEngine::*store)(int),
+                                      const char* what)
+{
+    if (choice == current)
         return;
-    if (type < 0 || type >= TYPE_BUTTONS) {
-        Logger::warning("option bar: there is no task type " + std::to_string(type) + "; the choice is kept");
+    if (choice < 0 || choice >= buttons) {
+        Logger::warning("option bar: there is no " + std::string(what) + " " + std::to_string(choice) +
+                        "; the choice is kept");
         return;
     }
-    mGameEngine->setGameTaskType(type);
+    (mGameEngine->*store)(choice);
     updateOptionButtons(true);
 }
 

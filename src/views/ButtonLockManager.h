@@ -83,6 +83,7 @@ public:
 
 private:
     void playClick();
+    void processChoice(int choice, int current, int buttons, void (GameEngine::*store)(int), const char* what);
     int checkedChoice(int current, bool rowHidden, bool* (*use)(int), int buttons, const char* what);
 
     std::array<std::shared_ptr<BitmapButton>, RANGE_BUTTONS> mTaskRangeButtons;

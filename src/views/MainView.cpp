@@ -211,46 +211,42 @@ void MainView::deactivate()
 
 void MainView::enableInteractivity()
 {
-    for (const auto& button : mBtn)
-        if (button)
-            button->setEnabled(true);
-    if (mBtn_BackToSelection) {
-        mBtn_BackToSelection->setEnabled(true);
-        mBtn_BackToSelection->addEventListener(MouseEvent::CLICK, this, &MainView::onBtnBackToSelectionClick);
-    }
-    setLevelListeners(true);
-    mButtonLockManager->enableInteractivity();
-    mBtn_Info->addEventListener(MouseEvent::CLICK, this, &MainView::onInfoButtonClick);
-    if (mBundleMode)
-        setKeyListener(true);
+    setInteractive(true);
 }
 
 void MainView::disableInteractivity()
 {
-    for (const auto& button : mBtn)
-        if (button)
-            button->setEnabled(false);
-    if (mBtn_BackToSelection) {
-        mBtn_BackToSelection->setEnabled(false);
-        mBtn_BackToSelection->removeEventListener(MouseEvent::CLICK, this, &MainView::onBtnBackToSelectionClick);
-    }
-    setLevelListeners(false);
-    mButtonLockManager->disableInteractivity();
-    mBtn_Info->removeEventListener(MouseEvent::CLICK, this, &MainView::onInfoButtonClick);
-    if (mBundleMode)
-        setKeyListener(false);
+    setInteractive(false);
 }
 
-void MainView::setLevelListeners(bool listen)
+// Enabling and disabling are one list of steps, run with or without.
+void MainView::setInteractive(bool on)
 {
-    for (unsigned level = 0; level < LEVELS; ++level) {
-        if (!mBtn[level])
-            continue;
-        if (listen)
-            mBtn[level]->addEventListener(MouseEvent::CLICK, this, kLevelButtons[level].onClick);
-        else
-            mBtn[level]->removeEventListener(MouseEvent::CLICK, this, kLevelButtons[level].onClick);
+    for (const auto& button : mBtn)
+        if (button)
+            button->setEnabled(on);
+    if (mBtn_BackToSelection) {
+        mBtn_BackToSelection->setEnabled(on);
+        listen(*mBtn_BackToSelection, &MainView::onBtnBackToSelectionClick, on);
     }
+    for (unsigned level = 0; level < LEVELS; ++level)
+        if (mBtn[level])
+            listen(*mBtn[level], kLevelButtons[level].onClick, on);
+    if (on)
+        mButtonLockManager->enableInteractivity();
+    else
+        mButtonLockManager->disableInteractivity();
+    listen(*mBtn_Info, &MainView::onInfoButtonClick, on);
+    if (mBundleMode)
+        setKeyListener(on);
+}
+
+void MainView::listen(SimpleButton& button, void (MainView::*onClick)(MouseEvent&), bool on)
+{
+    if (on)
+        button.addEventListener(MouseEvent::CLICK, this, onClick);
+    else
+        button.removeEventListener(MouseEvent::CLICK, this, onClick);
 }
 
 // On the application, not the stage, so that the device's back key is seen

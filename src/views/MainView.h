@@ -103,7 +103,8 @@ private:
     void placeLevelWidgets();
     // The level indices of this grid, in order, the star level last.
     bool showsLevel(unsigned level) const;
-    void setLevelListeners(bool listen);
+    void setInteractive(bool on);
+    void listen(SimpleButton& button, void (MainView::*onClick)(MouseEvent&), bool on);
     void setKeyListener(bool listen);
     // Leaves for another screen; without that screen the level screen stays.
     template <class Screen>
