@@ -210,6 +210,7 @@ void SoundManager::notifyEngine()
 
 void SoundManager::playEffect(const std::shared_ptr<Sound>& sound)
 {
+    ++mEffectsPlayed;
     sound->play(); // the sound keeps its playing channel; nothing to hold here
 }
 

@@ -5,6 +5,7 @@
 // equals, result), and report the end of a praise phrase, of an equation and
 // of the success sound to the drag-and-drop game. Main thread only.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -69,6 +70,9 @@ public:
     int forcedSoundType() const { return mForcedSoundType; }
     int indexOfPlayingSound() const { return mIndexOfPlayingSound; }
     bool hasSpokenSounds() const { return !mSoundArray.empty(); }
+    // Effect sounds started so far (clicks, whooshes, ...), for checks that a
+    // screen plays exactly one click when it is left.
+    std::size_t effectsPlayed() const { return mEffectsPlayed; }
     // The praise history: the last choice first.
     int lastSuccessSound(int k) const
     {
@@ -80,7 +84,7 @@ private:
     void onSuccessSoundComplete(Event& event);
     void startSpoken(int sndIndex);
     void notifyEngine();
-    static void playEffect(const std::shared_ptr<Sound>& sound);
+    void playEffect(const std::shared_ptr<Sound>& sound);
 
     int mComplexSoundIndex1 = 0;   // spoken index of the equation's first number
     int mComplexSoundIndex2 = 0;   // spoken index of its second number
@@ -100,6 +104,7 @@ private:
     std::shared_ptr<SoundChannel> mSoundChannel;     // channel of the last spoken sound or success sound
     std::shared_ptr<Sound> mSilence;                 // stands in for a spoken sound that does not exist
 
+    std::size_t mEffectsPlayed = 0;
     IDragAndDropEngine* mDragAndDropEngine = nullptr;
     std::function<double()> mRandom;
 };

@@ -10,6 +10,7 @@ class Event;
 class GameEngine;
 class GameView;
 class IEdgeAnchoredView;
+class IInfoScreen;
 class ILevelScreen;
 class ILevelView;
 class InfoView;
@@ -68,7 +69,7 @@ public:
     struct ViewPorts {
         ILevelScreen* levelScreen = nullptr; // never re-placed after a fit
         ISelectionScreen* selection = nullptr;
-        IEdgeAnchoredView* info = nullptr;
+        IInfoScreen* info = nullptr;
         ILevelView* game = nullptr;
         IEdgeAnchoredView* dragAndDrop = nullptr;
     };

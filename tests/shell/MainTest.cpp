@@ -5,6 +5,7 @@
 #include "platform/Stage.h"
 #include "platform/Timer.h"
 #include "shell/AppSettings.h"
+#include "shell/IInfoScreen.h"
 #include "shell/ILevelView.h"
 #include "shell/ISelectionScreen.h"
 
@@ -31,6 +32,16 @@ public:
 private:
     Calls& mCalls;
     std::string mName;
+};
+
+class FakeInfo : public IInfoScreen {
+public:
+    explicit FakeInfo(Calls& calls) : mCalls(calls) {}
+    void updateOffset() override { mCalls.log.push_back("info"); }
+    void activate() override {}
+
+private:
+    Calls& mCalls;
 };
 
 class FakeGameView : public ILevelView {
@@ -76,7 +87,7 @@ protected:
     HeadlessRuntime runtime;
     Calls calls;
     FakeSelection selection{calls};
-    FakeView info{calls, "info"};
+    FakeInfo info{calls};
     FakeGameView game{calls};
     FakeView dragAndDrop{calls, "dragAndDrop"};
     std::shared_ptr<Main> app;
