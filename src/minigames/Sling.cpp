@@ -28,6 +28,31 @@ namespace {
 constexpr double HINT_X = 175; // where the tutorial hint points at the waiting bird
 constexpr double HINT_Y = 440;
 
+// What a bird's hit on a target sets: the opponent's flag and where the view
+// will show the explosion.
+struct TargetHit {
+    int objectID;
+    bool AI::*flag;
+    double Physx::*explosionX;
+    double Physx::*explosionY;
+};
+
+constexpr TargetHit TARGET_HITS[] = {
+    {Physx::OBJECT_ID_TARGET_1, &AI::mTarget1Hit, &Physx::mCart1ExplosionX, &Physx::mCart1ExplosionY},
+    {Physx::OBJECT_ID_TARGET_2, &AI::mTarget2Hit, &Physx::mCart2ExplosionX, &Physx::mCart2ExplosionY},
+    {Physx::OBJECT_ID_TARGET_3, &AI::mTarget3Hit, &Physx::mCart3ExplosionX, &Physx::mCart3ExplosionY},
+    {Physx::OBJECT_ID_FLYING_TARGET, &AI::mFlyingTargetHit, &Physx::mFlyingTargetExplosionX,
+     &Physx::mFlyingTargetExplosionY},
+};
+
+const TargetHit* targetHitOf(int objectID)
+{
+    for (const TargetHit& hit : TARGET_HITS)
+        if (hit.objectID == objectID)
+            return &hit;
+    return nullptr;
+}
+
 } // namespace
 
 Sling::Sling(PhysicsWorld& world, GameServices services, Physx& physx, AI& aI)
@@ -205,35 +230,17 @@ void Sling::judgeBird(b2Body* bird, b2Body* other)
         otherID == Physx::OBJECT_ID_BASE)
         return;
     mBirds.queueRemoval(record.birdIndex);
-    const Point at = picturePoint(other);
-    switch (otherID) {
-        case Physx::OBJECT_ID_TARGET_1:
-            mAI.mTarget1Hit = true;
-            mPhysx.mCart1ExplosionX = at.x;
-            mPhysx.mCart1ExplosionY = at.y;
-            break;
-        case Physx::OBJECT_ID_TARGET_2:
-            mAI.mTarget2Hit = true;
-            mPhysx.mCart2ExplosionX = at.x;
-            mPhysx.mCart2ExplosionY = at.y;
-            break;
-        case Physx::OBJECT_ID_TARGET_3:
-            mAI.mTarget3Hit = true;
-            mPhysx.mCart3ExplosionX = at.x;
-            mPhysx.mCart3ExplosionY = at.y;
-            break;
-        case Physx::OBJECT_ID_FLYING_TARGET:
-            mAI.mFlyingTargetHit = true;
-            mPhysx.mFlyingTargetExplosionX = at.x;
-            mPhysx.mFlyingTargetExplosionY = at.y;
-            break;
-        default: {
-            if (SoundManager* sounds = mServices.sounds())
-                sounds->playBirdPoof();
-            const Point burst = picturePoint(bird);
-            ExplosionEffect::explosionPff(mPhysx, burst.x, burst.y);
-        }
+    if (const TargetHit* hit = targetHitOf(otherID)) {
+        const Point at = picturePoint(other);
+        mAI.*hit->flag = true;
+        mPhysx.*hit->explosionX = at.x;
+        mPhysx.*hit->explosionY = at.y;
+        return;
     }
+    if (SoundManager* sounds = mServices.sounds())
+        sounds->playBirdPoof();
+    const Point burst = picturePoint(bird);
+    ExplosionEffect::explosionPff(mPhysx, burst.x, burst.y);
 }
 
 void Sling::judgeFlyingTarget(b2Body* target, b2Body* other)
