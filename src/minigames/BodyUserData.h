@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+class DisplayObject;
+
+// The record every physics body carries: what kind of body it is, the picture
+// that follows it, and the keys of the games that need more. The world helper
+// (PhysicsWorld) owns each record and frees it together with its body, so a
+// record is never shared and never outlives its body.
+struct BodyUserData {
+    int objectID = 0;                     // the body's kind, one of its game's OBJECT_ID_ constants
+    std::shared_ptr<DisplayObject> image; // follows the body after every step; null when not drawn
+    unsigned birdIndex = 0;               // birds only: the bird's slot in its bird pool
+};

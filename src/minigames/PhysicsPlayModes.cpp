@@ -1,0 +1,26 @@
+#include "minigames/PhysicsPlayModes.h"
+
+#include "minigames/Physx.h"
+#include "minigames/SharedPlayMode.h"
+#include "tasks/RandomSource.h"
+
+std::unique_ptr<IPlayMode> makePhysicsPlayMode(PlayModeKind kind, Main* app, IPlayModeHost& host)
+{
+    return physicsPlayModeFactory(RandomSource::shared())(kind, app, host);
+}
+
+PlayModeFactory physicsPlayModeFactory(std::shared_ptr<RandomSource> random)
+{
+    return [random](PlayModeKind kind, Main* app, IPlayModeHost& host) -> std::unique_ptr<IPlayMode> {
+        switch (kind) {
+            case PlayModeKind::Fendrix:
+                return std::make_unique<SharedPlayMode>(std::make_shared<Physx>(app, host, random));
+            case PlayModeKind::Gravity:
+            case PlayModeKind::TrickShot:
+            case PlayModeKind::AirShot:
+            case PlayModeKind::MathAttack:
+                return nullptr;
+        }
+        return nullptr;
+    };
+}

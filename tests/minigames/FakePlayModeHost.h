@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/Sprite.h"
+#include "views/IPlayModeHost.h"
+
+#include <memory>
+
+// The game view as a physics game sees it, counting what the game asks of it.
+// Its game layer is where the game view would put the waiting bird; a test
+// adds the game's view to it too, as the game view does.
+class FakePlayModeHost : public IPlayModeHost {
+public:
+    unsigned levelRun() const override { return run; }
+    void showTask(bool enablePainting) override
+    {
+        ++tasksShown;
+        lastTaskPainting = enablePainting;
+    }
+    void enableAnswerInput() override { ++answerInputs; }
+    void levelWon() override
+    {
+        ++won;
+        ++run;
+    }
+    void levelLost() override
+    {
+        ++lost;
+        ++run;
+    }
+    bool answerQuestion() override { return ++answered >= tasks; }
+    int progress() const override { return answered; }
+    int numberOfTasks() const override { return tasks; }
+    unsigned currentLevel() const override { return level; }
+    DisplayObject& hintImage() override { return *hint; }
+    void showHint() override { hint->setVisible(true); }
+    void hideHint() override { hint->setVisible(false); }
+    void showSplitBirdButton() override { splitButton = true; }
+    void hideSplitBirdButton() override { splitButton = false; }
+    void showSplitBirdWheel() override { splitWheel = true; }
+    void hideSplitBirdWheel(bool) override { splitWheel = false; }
+    void setRecreateLevelButtonVisible(bool visible) override { recreateButton = visible; }
+    bool timeWarpActive() const override { return timeWarp; }
+    void autoEndTimeWarp() override
+    {
+        ++autoEnds;
+        timeWarp = false;
+    }
+    DisplayObjectContainer& gameLayer() override { return *layer; }
+
+    std::shared_ptr<Sprite> layer = std::make_shared<Sprite>();
+    std::shared_ptr<Sprite> hint = [] {
+        auto h = std::make_shared<Sprite>();
+        h->setVisible(false);
+        return h;
+    }();
+    unsigned run = 1;
+    unsigned level = 0;
+    int tasks = 10;
+    int answered = 0;
+    int tasksShown = 0;
+    bool lastTaskPainting = true;
+    int answerInputs = 0;
+    int won = 0;
+    int lost = 0;
+    int autoEnds = 0;
+    bool timeWarp = false;
+    bool splitButton = false;
+    bool splitWheel = false;
+    bool recreateButton = false;
+};
