@@ -38,6 +38,11 @@ public:
     // Nothing the mode started may call back afterwards.
     virtual void stop() = 0;
 
+    // The game view is left for another screen: whatever still runs after
+    // stop() (an explosion finishing its frames) ends now, so nothing of the
+    // mode keeps a timer or listener while another screen shows.
+    virtual void leave() {}
+
     // Physics seconds per frame: 1/60, or 1/240 in slow motion. Setting it
     // for a time warp also restarts the mode's count of slow-motion frames.
     virtual void setTimeStep(double seconds, bool startsTimeWarp) = 0;
