@@ -35,7 +35,7 @@ void FourthGradeRenderer::step4PrepareConfiguredTaskForDisplay()
     mResult->setFloatValue(task.mNumResult);
     const double space = task.mTaskType == FourthGradeManager::TASK_TYPE_LEFT_OPERAND    ? kLeftOperandSpace
                          : task.mTaskType == FourthGradeManager::TASK_TYPE_RIGHT_OPERAND ? kRightOperandSpace
-                                                                                          : 0;
+                                                                                         : 0;
     layOut(220, space);
 }
 

@@ -6,8 +6,7 @@
 
 #include <string>
 
-ThreeOperandsManager::ThreeOperandsManager(const ThreeOperandsFamily& family)
-    : TaskManagerSkeleton(3), mFamily(family)
+ThreeOperandsManager::ThreeOperandsManager(const ThreeOperandsFamily& family) : TaskManagerSkeleton(3), mFamily(family)
 {
     mNativeTaskRenderer = std::make_unique<ThreeOperandsRenderer>(this);
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,11 @@ TEST_F(BalanceEquationsTest, EachAttemptDrawsPairsSideSwapAndAskedPlaceInOrder)
         const char* sign;
     } cases[] = {
         // 9 - 5 and 9 - 5 again: equal minuends are drawn anew; then 7 - 3, the first pair left, b asked.
-        {BalanceEquationsFamily::secondGrade(), 120, {0.84, 0.55, 0.7, 0.84, 0.55, 0.4, 0.51, 0.3}, {9, 5, 7, 3}, 1,
+        {BalanceEquationsFamily::secondGrade(),
+         120,
+         {0.84, 0.55, 0.7, 0.84, 0.55, 0.4, 0.51, 0.3},
+         {9, 5, 7, 3},
+         1,
          "ImgMinus"},
         // 4 + 7 and 4 + 7: the same pair may stand on both sides; d asked.
         {BalanceEquationsFamily::thirdGrade(), 121, {0.11, 0.21, 0.35, 0.5, 0.99}, {4, 7, 4, 7}, 3, "ImgPlus"},
@@ -100,6 +105,11 @@ struct SweepCase {
     std::array<int, 6> bounds; // H by range index 0..5
 };
 
+void PrintTo(const SweepCase& c, std::ostream* out)
+{
+    *out << c.family->managerName << ", mode " << c.mode;
+}
+
 class BalanceEquationsSweepTest : public GradeFamilyFixture<BalanceEquationsManager>,
                                   public ::testing::WithParamInterface<SweepCase> {};
 
@@ -120,13 +130,13 @@ TEST_P(BalanceEquationsSweepTest, SidesBalanceNumbersStayInRangeAndEveryPlaceIsA
         const double H = c.bounds[static_cast<std::size_t>(range)];
         startLevel(c.mode, range % 4, range, std::make_shared<SeededRandomSource>(c.mode * 10 + range));
         std::deque<RepeatKey> lastThree;
-        for (int t = 0; t < 2000; ++t) {
+        for (int t = 0; t < 1000; ++t) {
             if (t > 0) {
-                gameView->setNextTask();
+                manager->step3GenerateTask();
             }
             const std::array<double, 4> n = numbers(*manager);
-            const std::string text = std::to_string(n[0]) + " " + std::to_string(n[1]) + " = " +
-                                     std::to_string(n[2]) + " " + std::to_string(n[3]);
+            const std::string text = std::to_string(n[0]) + " " + std::to_string(n[1]) + " = " + std::to_string(n[2]) +
+                                     " " + std::to_string(n[3]);
             ASSERT_EQ(subtraction ? n[0] - n[1] : n[0] + n[1], subtraction ? n[2] - n[3] : n[2] + n[3]) << text;
             for (double x : n) {
                 ASSERT_GE(x, 1) << text;

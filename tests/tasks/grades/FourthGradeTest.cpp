@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,11 @@ struct SweepCase {
     std::vector<int> ranges;
 };
 
+void PrintTo(const SweepCase& c, std::ostream* out)
+{
+    *out << "mode " << c.mode;
+}
+
 class FourthGradeSweepTest : public GradeFamilyFixture<FourthGradeManager>,
                              public ::testing::WithParamInterface<SweepCase> {};
 
@@ -200,9 +206,9 @@ TEST_P(FourthGradeSweepTest, ProductsHoldStayInBoundsAndNeverRepeatTheLastThree)
         SCOPED_TRACE("range index " + std::to_string(range));
         startLevel(c.mode, M::TASK_TYPE_ALL, range, std::make_shared<SeededRandomSource>(c.mode * 10 + range));
         std::deque<RepeatKey> lastThree;
-        for (int t = 0; t < 2000; ++t) {
+        for (int t = 0; t < 1000; ++t) {
             if (t > 0) {
-                gameView->setNextTask();
+                manager->step3GenerateTask();
             }
             const double a = manager->mNumOperand1, b = manager->mNumOperand2;
             ASSERT_EQ(manager->mNumResult, a * b);

@@ -110,25 +110,28 @@ TEST_F(GradePicturesTest, ThreeOperandEquations)
     const auto& g1 = ThreeOperandsFamily::firstGrade();
     const auto& g3 = ThreeOperandsFamily::thirdGrade();
     const auto& g4 = ThreeOperandsFamily::fourthGrade();
-    render({
-               {maker<ThreeOperandsManager>(g1), 17, 0, {0.25, 0.35, 0.45}, std::nullopt}, // 3 + 4 + 5 = ?
-               {maker<ThreeOperandsManager>(g1), 17, 0, {0.25, 0.35, 0.45}, 12},           // ... 12 in green
-               {maker<ThreeOperandsManager>(g3), 88, 0, {0.0, 0.05, 0.0, 0.15, 0.0, 0.25}, 0.7}, // 0.1 + 0.2 + 0.3 = 0.7 red
-               {maker<ThreeOperandsManager>(g4), 201, 0, {0.35, 0.65, 0.25, 0.4, 0.45, 0.6}, 0}, // -4 - (-7) - 3 = 0
-               {maker<ThreeOperandsManager>(g4), 202, 0, {0.25, 0.45, 0.15, 0.0, 0.49, 0.59}, -30}, // signed product
-           },
-           "three-operands.png");
+    render(
+        {
+            {maker<ThreeOperandsManager>(g1), 17, 0, {0.25, 0.35, 0.45}, std::nullopt},       // 3 + 4 + 5 = ?
+            {maker<ThreeOperandsManager>(g1), 17, 0, {0.25, 0.35, 0.45}, 12},                 // ... 12 in green
+            {maker<ThreeOperandsManager>(g3), 88, 0, {0.0, 0.05, 0.0, 0.15, 0.0, 0.25}, 0.7}, // 0.1 + 0.2 + 0.3 = 0.7
+                                                                                              // red
+            {maker<ThreeOperandsManager>(g4), 201, 0, {0.35, 0.65, 0.25, 0.4, 0.45, 0.6}, 0}, // -4 - (-7) - 3 = 0
+            {maker<ThreeOperandsManager>(g4), 202, 0, {0.25, 0.45, 0.15, 0.0, 0.49, 0.59}, -30}, // signed product
+        },
+        "three-operands.png");
 }
 
 TEST_F(GradePicturesTest, FourthGradeEquations)
 {
-    render({
-               {maker<FourthGradeManager>(), 90, 2, {0.65, 0.75}, std::nullopt, 0}, // ? x 8 = 56
-               {maker<FourthGradeManager>(), 90, 2, {0.65, 0.75}, 7},               // 7 in green, right-aligned
-               {maker<FourthGradeManager>(), 93, 1, {0.5, 0.5, 0.9}, 4},            // 5 x ? = ..., 4 in red, centred
-               {maker<FourthGradeManager>(), 96, 0, {0.2, 0.3, 0.49, 0.99}, 12000}, // 30 x 400 = 12000 in green
-           },
-           "fourth-grade.png");
+    render(
+        {
+            {maker<FourthGradeManager>(), 90, 2, {0.65, 0.75}, std::nullopt, 0}, // ? x 8 = 56
+            {maker<FourthGradeManager>(), 90, 2, {0.65, 0.75}, 7},               // 7 in green, right-aligned
+            {maker<FourthGradeManager>(), 93, 1, {0.5, 0.5, 0.9}, 4},            // 5 x ? = ..., 4 in red, centred
+            {maker<FourthGradeManager>(), 96, 0, {0.2, 0.3, 0.49, 0.99}, 12000}, // 30 x 400 = 12000 in green
+        },
+        "fourth-grade.png");
 }
 
 TEST_F(GradePicturesTest, BalanceEquations)
@@ -141,12 +144,13 @@ TEST_F(GradePicturesTest, BalanceEquations)
         d.push_back(place);
         return d;
     };
-    render({
-               {maker<BalanceEquationsManager>(g2), 120, 0, draws(0.0), std::nullopt, 0}, // ? - 5 = 7 - 3
-               {maker<BalanceEquationsManager>(g2), 120, 0, draws(0.0), 9},               // 9 in green
-               {maker<BalanceEquationsManager>(g2), 120, 0, draws(0.3), 123456},          // a wide 123456 in red
-               {maker<BalanceEquationsManager>(g2), 120, 0, draws(0.6), 7},               // 7 in green, centred
-               {maker<BalanceEquationsManager>(g2), 120, 0, draws(0.9), 4},               // 4 in red
-           },
-           "balance-equations.png");
+    render(
+        {
+            {maker<BalanceEquationsManager>(g2), 120, 0, draws(0.0), std::nullopt, 0}, // ? - 5 = 7 - 3
+            {maker<BalanceEquationsManager>(g2), 120, 0, draws(0.0), 9},               // 9 in green
+            {maker<BalanceEquationsManager>(g2), 120, 0, draws(0.3), 123456},          // a wide 123456 in red
+            {maker<BalanceEquationsManager>(g2), 120, 0, draws(0.6), 7},               // 7 in green, centred
+            {maker<BalanceEquationsManager>(g2), 120, 0, draws(0.9), 4},               // 4 in red
+        },
+        "balance-equations.png");
 }

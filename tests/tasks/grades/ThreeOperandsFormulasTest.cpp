@@ -1,5 +1,5 @@
-#include "tasks/ScriptedRandomSource.h"
 #include "tasks/Operand.h"
+#include "tasks/ScriptedRandomSource.h"
 #include "tasks/grades/ThreeOperandsFormulas.h"
 
 #include <gtest/gtest.h>

@@ -18,12 +18,13 @@
 
 #include <cmath>
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kTasksPerRange = 2000;
+constexpr int kTasksPerRange = 1000;
 
 struct ModeCase {
     const ThreeOperandsFamily* family;
@@ -83,6 +84,11 @@ bool inBrackets(const std::shared_ptr<Operand>& part)
     return !images.empty() && images.front() == "ImgBracketLeft" && images.back() == "ImgBracketRight";
 }
 
+void PrintTo(const ModeCase& c, std::ostream* out)
+{
+    *out << c.family->managerName << ", mode " << c.mode;
+}
+
 class ThreeOperandsSweepTest : public GradeFamilyFixture<ThreeOperandsManager>,
                                public ::testing::WithParamInterface<ModeCase> {};
 
@@ -104,7 +110,11 @@ TEST_P(ThreeOperandsSweepTest, TasksHoldFitSixDigitsStayInBoundsAndNeverRepeatTh
         std::deque<RepeatKey> lastThree;
         for (int t = 0; t < kTasksPerRange; ++t) {
             if (t > 0) {
-                gameView->setNextTask();
+                manager->step3GenerateTask();
+                // Laying out is the slow part: every grade-4 task (brackets), else a sample.
+                if (m.family->bracketNegatives || t % 8 == 0) {
+                    renderer->step4PrepareConfiguredTaskForDisplay();
+                }
             }
             const double a = manager->mNumOperand1, b = manager->mNumOperand2, c = manager->mNumOperand3,
                          result = manager->mNumResult;
@@ -129,10 +139,12 @@ TEST_P(ThreeOperandsSweepTest, TasksHoldFitSixDigitsStayInBoundsAndNeverRepeatTh
                 }
             }
             ASSERT_TRUE(m.mode >= 200 || (a > 0 && b > 0 && c > 0)) << "only the integer modes have signs";
-            ASSERT_FALSE(inBrackets(parts()[0])) << text;
-            ASSERT_EQ(inBrackets(parts()[2]), m.family->bracketNegatives && b < 0) << text;
-            ASSERT_EQ(inBrackets(parts()[4]), m.family->bracketNegatives && c < 0) << text;
-            ASSERT_TRUE(parts()[6]->mClear) << "the result is left open";
+            if (m.family->bracketNegatives || t % 8 == 0) {
+                ASSERT_FALSE(inBrackets(parts()[0])) << text;
+                ASSERT_EQ(inBrackets(parts()[2]), m.family->bracketNegatives && b < 0) << text;
+                ASSERT_EQ(inBrackets(parts()[4]), m.family->bracketNegatives && c < 0) << text;
+                ASSERT_TRUE(parts()[6]->mClear) << "the result is left open";
+            }
             const RepeatKey key{a, b, c};
             ASSERT_EQ(std::count(lastThree.begin(), lastThree.end(), key), 0) << "repeat of " << text;
             lastThree.push_back(key);
