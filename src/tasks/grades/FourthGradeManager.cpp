@@ -45,15 +45,7 @@ bool FourthGradeManager::step4ProcessAnswer(const std::optional<RecognitionReply
         Logger::warning("FourthGradeManager: asked to judge without a reply; judged wrong");
         return false;
     }
-    const double answer = converResultToNumber(*result);
-    bool right = false;
-    if (mTaskType == TASK_TYPE_LEFT_OPERAND) {
-        right = answer == mNumOperand1;
-    } else if (mTaskType == TASK_TYPE_RIGHT_OPERAND) {
-        right = answer == mNumOperand2;
-    } else if (mTaskType == TASK_TYPE_RESULT) {
-        right = answer == mNumResult;
-    }
+    const bool right = converResultToNumber(*result) == askedNumber(mNumOperand1, mNumOperand2, mNumResult);
     mNativeTaskRenderer->step8SetAnswerValue(*result, !right, right);
     return right;
 }
