@@ -5,6 +5,12 @@
 #include "shell/Main.h"
 #include "tasks/ThreeNumbersManager.h"
 #include "tasks/ThreeNumbersRenderer.h"
+#include "tasks/grades/BalanceEquationsManager.h"
+#include "tasks/grades/BalanceEquationsRenderer.h"
+#include "tasks/grades/FourthGradeManager.h"
+#include "tasks/grades/FourthGradeRenderer.h"
+#include "tasks/grades/ThreeOperandsManager.h"
+#include "tasks/grades/ThreeOperandsRenderer.h"
 #include "views/GameView.h"
 
 #include <memory>
@@ -104,12 +110,20 @@ struct Installable {
 // end of the run. The classes of the families that the program does not
 // contain yet have no field.
 std::unique_ptr<ThreeNumbersManager> mThreeNumbersManager;
+std::unique_ptr<ThreeOperandsManager> mFirstGradeThreeOperandsManager;
+std::unique_ptr<ThreeOperandsManager> mSecondGradeThreeOperandsManager;
+std::unique_ptr<ThreeOperandsManager> mThirdGradeThreeOperandsManager;
+std::unique_ptr<ThreeOperandsManager> mFourthGradeThreeOperandsManager;
+std::unique_ptr<BalanceEquationsManager> mSecondGradeBalanceEquationsManager;
+std::unique_ptr<BalanceEquationsManager> mThirdGradeBalanceEquationsManager;
+std::unique_ptr<FourthGradeManager> mFourthGradeManager;
 
-template <class Manager>
-Installable instance(std::unique_ptr<Manager>& field)
+// A family class that serves several families is made with the family.
+template <class Manager, class... Family>
+Installable instance(std::unique_ptr<Manager>& field, const Family&... family)
 {
     if (!field)
-        field = std::make_unique<Manager>();
+        field = std::make_unique<Manager>(family...);
     return {field.get(), field->mNativeTaskRenderer.get()};
 }
 
@@ -118,6 +132,20 @@ Installable instanceOf(ManagerClass managerClass)
     switch (managerClass) {
         case ManagerClass::ThreeNumbers:
             return instance(mThreeNumbersManager);
+        case ManagerClass::FirstGradeThreeOperands:
+            return instance(mFirstGradeThreeOperandsManager, ThreeOperandsFamily::firstGrade());
+        case ManagerClass::SecondGradeThreeOperands:
+            return instance(mSecondGradeThreeOperandsManager, ThreeOperandsFamily::secondGrade());
+        case ManagerClass::ThirdGradeThreeOperands:
+            return instance(mThirdGradeThreeOperandsManager, ThreeOperandsFamily::thirdGrade());
+        case ManagerClass::FourthGradeThreeOperands:
+            return instance(mFourthGradeThreeOperandsManager, ThreeOperandsFamily::fourthGrade());
+        case ManagerClass::SecondGradeBalanceEquations:
+            return instance(mSecondGradeBalanceEquationsManager, BalanceEquationsFamily::secondGrade());
+        case ManagerClass::ThirdGradeBalanceEquations:
+            return instance(mThirdGradeBalanceEquationsManager, BalanceEquationsFamily::thirdGrade());
+        case ManagerClass::FourthGrade:
+            return instance(mFourthGradeManager);
         default:
             return {};
     }
@@ -198,7 +226,19 @@ std::string_view GameManagerLoader::className(ManagerClass managerClass)
 // Each task family that joins the program adds its class here and in instanceOf.
 bool GameManagerLoader::isBuilt(ManagerClass managerClass)
 {
-    return managerClass == ManagerClass::ThreeNumbers;
+    switch (managerClass) {
+        case ManagerClass::ThreeNumbers:
+        case ManagerClass::FirstGradeThreeOperands:
+        case ManagerClass::SecondGradeThreeOperands:
+        case ManagerClass::ThirdGradeThreeOperands:
+        case ManagerClass::FourthGradeThreeOperands:
+        case ManagerClass::SecondGradeBalanceEquations:
+        case ManagerClass::ThirdGradeBalanceEquations:
+        case ManagerClass::FourthGrade:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void GameManagerLoader::setLoadObserverForTesting(std::function<void()> observer)
@@ -213,6 +253,13 @@ void GameManagerLoader::resetForTesting()
         AppSettings::mApp->mGameView->mTaskRenderer = nullptr;
     }
     mThreeNumbersManager.reset();
+    mFirstGradeThreeOperandsManager.reset();
+    mSecondGradeThreeOperandsManager.reset();
+    mThirdGradeThreeOperandsManager.reset();
+    mFourthGradeThreeOperandsManager.reset();
+    mSecondGradeBalanceEquationsManager.reset();
+    mThirdGradeBalanceEquationsManager.reset();
+    mFourthGradeManager.reset();
 }
 
 void GameManagerLoader::load()

@@ -8,6 +8,7 @@
 #include "views/GameView.h"
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -105,6 +106,20 @@ double TaskManagerSkeleton::converResultToNumber(const RecognitionReply& result)
 int TaskManagerSkeleton::getRandomInt(int from, int to)
 {
     return mRandom->getRandomInt(from, to);
+}
+
+double TaskManagerSkeleton::askedNumber(double leftOperand, double rightOperand, double result) const
+{
+    switch (mTaskType) {
+        case TASK_TYPE_LEFT_OPERAND:
+            return leftOperand;
+        case TASK_TYPE_RIGHT_OPERAND:
+            return rightOperand;
+        case TASK_TYPE_RESULT:
+            return result;
+        default:
+            return std::numeric_limits<double>::quiet_NaN();
+    }
 }
 
 void TaskManagerSkeleton::setRandomSource(std::shared_ptr<RandomSource> random)

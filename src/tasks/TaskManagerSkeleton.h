@@ -46,6 +46,10 @@ public:
     static double converResultToNumber(const RecognitionReply& result);
     // R(from, to): uniform over from..to with a fresh draw.
     int getRandomInt(int from, int to);
+    // The number asked by mTaskType in a two-operand task: the left operand,
+    // the right operand or the result; NaN, which no answer equals, for any
+    // other asked place.
+    double askedNumber(double leftOperand, double rightOperand, double result) const;
 
     // Every draw of this manager comes from this source (the process-wide
     // one unless a test installs another).

@@ -44,14 +44,7 @@ bool ThreeNumbersManager::step4ProcessAnswer(const std::optional<RecognitionRepl
         return false;
     }
     const double answer = converResultToNumber(*result);
-    bool right = false;
-    if (mTaskType == TASK_TYPE_LEFT_OPERAND) {
-        right = answer == mNumOperand1;
-    } else if (mTaskType == TASK_TYPE_RIGHT_OPERAND) {
-        right = answer == mNumOperand2;
-    } else if (mTaskType == TASK_TYPE_RESULT) {
-        right = answer == mNumResult;
-    }
+    const bool right = answer == askedNumber(mNumOperand1, mNumOperand2, mNumResult);
     if (mTaskType == TASK_TYPE_RIGHT_OPERAND) {
         // A negative written right operand goes in brackets, like a negative
         // right operand of a task; step 8 replaces what this draws.

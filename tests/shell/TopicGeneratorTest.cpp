@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -201,26 +202,11 @@ TEST_F(TopicGeneratorTest, FamiliesNotYetBuiltLeaveTheGeneratorInPlace)
     for (int c = static_cast<int>(C::Kindergarten); c <= static_cast<int>(C::FractionsToNumbers); ++c)
         if (!GameManagerLoader::isBuilt(static_cast<C>(c)))
             open.emplace_back(GameManagerLoader::className(static_cast<C>(c)));
-    EXPECT_EQ(open, (std::vector<std::string>{"KindergartenManager",
-                                              "FirstGradeManager",
-                                              "FirstGradeThreeOperandsManager",
-                                              "FirstGradeRelationManager",
-                                              "SecondGradeManager",
-                                              "SecondGradeThreeOperandsManager",
-                                              "SecondGradeBalanceEquationsManager",
-                                              "ThirdGradeFractionsManager",
-                                              "ThirdGradeSimpleFractionsManager",
-                                              "ThirdGradeManager",
-                                              "ThirdGradeThreeOperandsManager",
-                                              "ThirdGradeBalanceEquationsManager",
-                                              "FourthGradeManager",
-                                              "FourthGradeThreeOperandsManager",
-                                              "SimleMathTaskManager",
-                                              "ThreeFractionsManager",
-                                              "FractionsWholeNumbersManager",
-                                              "NumbersToFractionsManager",
-                                              "NumNumManager",
-                                              "FractionsToNumbersManager"}));
+    EXPECT_EQ(open, (std::vector<std::string>{
+                        "KindergartenManager", "FirstGradeManager", "FirstGradeRelationManager", "SecondGradeManager",
+                        "ThirdGradeFractionsManager", "ThirdGradeSimpleFractionsManager", "ThirdGradeManager",
+                        "SimleMathTaskManager", "ThreeFractionsManager", "FractionsWholeNumbersManager",
+                        "NumbersToFractionsManager", "NumNumManager", "FractionsToNumbersManager"}));
 
     chooseTopic(2);
     ITaskManager* manager = gameView->mTaskManager;
@@ -243,3 +229,98 @@ TEST_F(TopicGeneratorTest, WithoutAGameViewNothingIsMade)
     EXPECT_NE(installedThreeNumbers(), nullptr) << "made on the first choice that can install it";
     EXPECT_GT(gameView->numChildren(), children);
 }
+
+namespace {
+
+// The task modes each game type offers, as its topics define them.
+struct GameTypeModes {
+    int gameType;
+    std::vector<std::pair<int, int>> spans; // first..last task mode
+};
+
+const std::vector<GameTypeModes> kGameTypeModes{
+    {1, {{0, 6}}},
+    {17, {{7, 10}}},
+    {18, {{11, 17}, {118, 118}}},
+    {19, {{18, 25}}},
+    {20, {{26, 34}}},
+    {21, {{35, 41}, {120, 120}}},
+    {22, {{42, 48}}},
+    {23, {{49, 54}, {119, 119}, {121, 121}}},
+    {24, {{55, 59}, {122, 123}}},
+    {25, {{60, 68}}},
+    {26, {{69, 82}, {204, 214}}},
+    {27, {{83, 89}, {124, 124}}},
+    {28, {{90, 97}}},
+    {29, {{98, 107}}},
+    {30, {{108, 117}}},
+    {34, {{125, 131}}},
+    {35, {{132, 141}}},
+    {36, {{142, 149}, {203, 203}}},
+    {37, {{150, 159}}},
+    {38, {{160, 165}, {167, 168}}},
+    {39, {{169, 177}}},
+    {41, {{186, 195}}},
+    {42, {{196, 202}}},
+    {43, {{215, 282}}},
+};
+
+// The range indexes the level screen offers after a topic's option bar.
+std::vector<int> offeredRanges()
+{
+    const bool use[] = {AppSettings::USE_RANGE_1, AppSettings::USE_RANGE_2, AppSettings::USE_RANGE_3,
+                        AppSettings::USE_RANGE_4, AppSettings::USE_RANGE_5, AppSettings::USE_RANGE_6};
+    std::vector<int> ranges;
+    for (int i = 0; i < 6 && !AppSettings::HIDE_TASK_RANGE_BUTTONS; ++i)
+        if (use[i])
+            ranges.push_back(i);
+    if (ranges.empty())
+        ranges.push_back(0);
+    return ranges;
+}
+
+void PrintTo(const GameTypeModes& g, std::ostream* out)
+{
+    *out << "game type " << g.gameType;
+}
+
+class GeneratorRoutingTest : public TopicGeneratorTest, public ::testing::WithParamInterface<GameTypeModes> {};
+
+} // namespace
+
+// Every task mode of a game type, chosen through its option bar, installs the
+// family the table names (when the program contains it), and that family
+// draws tasks at every offered range without a warning: no mode is routed to
+// a family that has no formula for it.
+TEST_P(GeneratorRoutingTest, EveryModeDrawsTasksInTheFamilyItIsRoutedTo)
+{
+    const GameTypeModes& g = GetParam();
+    for (const auto& [first, last] : g.spans) {
+        for (int mode = first; mode <= last; ++mode) {
+            const GameManagerLoader::ManagerClass chosen = GameManagerLoader::managerClassFor(g.gameType, mode);
+            if (!GameManagerLoader::isBuilt(chosen))
+                continue;
+            SCOPED_TRACE(std::string(GameManagerLoader::className(chosen)) + ", game type " +
+                         std::to_string(g.gameType) + ", task mode " + std::to_string(mode));
+            AppSettings::initTaskTypesAndRanges();
+            config->onButtonClick(g.gameType, mode);
+            ITaskManager* manager = gameView->mTaskManager;
+            ASSERT_NE(manager, nullptr);
+            ASSERT_EQ(dynamic_cast<ThreeNumbersManager*>(manager) != nullptr,
+                      chosen == GameManagerLoader::ManagerClass::ThreeNumbers);
+            for (int range : offeredRanges()) {
+                LogCapture log;
+                app->mGameEngine->setGameTaskRange(range);
+                manager->step2Start(mode, 3);
+                for (int task = 0; task < 20; ++task)
+                    gameView->setNextTask();
+                EXPECT_EQ(log.lines(), std::vector<std::string>{}) << "range index " << range;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGameType, GeneratorRoutingTest, ::testing::ValuesIn(kGameTypeModes),
+                         [](const ::testing::TestParamInfo<GameTypeModes>& info) {
+                             return "gameType" + std::to_string(info.param.gameType);
+                         });
