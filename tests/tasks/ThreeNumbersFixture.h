@@ -1,16 +1,14 @@
 #pragma once
 
 #include "TaskFamilyFixture.h"
+#include "WrittenNumber.h"
 #include "tasks/DecimalRounding.h"
 #include "tasks/RandomSource.h"
 #include "tasks/ThreeNumbersManager.h"
 #include "tasks/ThreeNumbersRenderer.h"
 
-#include <cmath>
-#include <cstdio>
 #include <memory>
 #include <optional>
-#include <string>
 
 // A ThreeNumbersManager installed in the game view, as the task-generator
 // choice installs it, with this product's range buttons (6 and 10).
@@ -68,35 +66,8 @@ protected:
         }
     }
 
-    // The reply of a child who writes this number as it is usually written:
-    // no trailing zeros after the separator, a zero before a separator that
-    // would come first. Empty when it needs more than six characters.
-    static std::optional<RecognitionReply> written(double value)
-    {
-        char text[64];
-        std::snprintf(text, sizeof text, "%.6f", std::fabs(value));
-        std::string digits(text);
-        while (digits.back() == '0') {
-            digits.pop_back();
-        }
-        if (digits.back() == '.') {
-            digits.pop_back();
-        }
-        const std::size_t point = digits.find('.');
-        if (point != std::string::npos) {
-            digits.erase(point, 1);
-        }
-        if (digits.size() > 6) {
-            return std::nullopt;
-        }
-        RecognitionReply reply;
-        for (std::size_t i = 0; i < digits.size(); ++i) {
-            reply[1 + i] = digits[i] - '0';
-        }
-        reply[RecognitionReply::MINUS] = value < 0 ? 1 : -1;
-        reply[RecognitionReply::SEPARATOR] = point == std::string::npos ? -1 : static_cast<int>(point);
-        return reply;
-    }
+    // The reply of a child who writes this number as it is usually written.
+    static std::optional<RecognitionReply> written(double value) { return writtenNumber(value); }
 
     std::unique_ptr<ThreeNumbersManager> manager;
     ThreeNumbersRenderer* renderer = nullptr;
