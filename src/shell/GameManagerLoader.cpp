@@ -3,6 +3,10 @@
 #include "platform/Logger.h"
 #include "shell/AppSettings.h"
 #include "shell/Main.h"
+#include "tasks/FractionsToNumbersManager.h"
+#include "tasks/FractionsToNumbersRenderer.h"
+#include "tasks/NumNumManager.h"
+#include "tasks/NumNumRenderer.h"
 #include "tasks/ThreeNumbersManager.h"
 #include "tasks/ThreeNumbersRenderer.h"
 #include "views/GameView.h"
@@ -104,6 +108,8 @@ struct Installable {
 // end of the run. The classes of the families that the program does not
 // contain yet have no field.
 std::unique_ptr<ThreeNumbersManager> mThreeNumbersManager;
+std::unique_ptr<NumNumManager> mNumNumManager;
+std::unique_ptr<FractionsToNumbersManager> mFractionsToNumbersManager;
 
 template <class Manager>
 Installable instance(std::unique_ptr<Manager>& field)
@@ -118,6 +124,10 @@ Installable instanceOf(ManagerClass managerClass)
     switch (managerClass) {
         case ManagerClass::ThreeNumbers:
             return instance(mThreeNumbersManager);
+        case ManagerClass::NumNum:
+            return instance(mNumNumManager);
+        case ManagerClass::FractionsToNumbers:
+            return instance(mFractionsToNumbersManager);
         default:
             return {};
     }
@@ -198,7 +208,8 @@ std::string_view GameManagerLoader::className(ManagerClass managerClass)
 // Each task family that joins the program adds its class here and in instanceOf.
 bool GameManagerLoader::isBuilt(ManagerClass managerClass)
 {
-    return managerClass == ManagerClass::ThreeNumbers;
+    return managerClass == ManagerClass::ThreeNumbers || managerClass == ManagerClass::NumNum ||
+           managerClass == ManagerClass::FractionsToNumbers;
 }
 
 void GameManagerLoader::setLoadObserverForTesting(std::function<void()> observer)
@@ -213,6 +224,8 @@ void GameManagerLoader::resetForTesting()
         AppSettings::mApp->mGameView->mTaskRenderer = nullptr;
     }
     mThreeNumbersManager.reset();
+    mNumNumManager.reset();
+    mFractionsToNumbersManager.reset();
 }
 
 void GameManagerLoader::load()
