@@ -224,14 +224,26 @@ TEST_F(TopicGeneratorTest, FamiliesNotYetBuiltLeaveTheGeneratorInPlace)
     for (int c = static_cast<int>(C::Kindergarten); c <= static_cast<int>(C::FractionsToNumbers); ++c)
         if (!GameManagerLoader::isBuilt(static_cast<C>(c)))
             open.emplace_back(GameManagerLoader::className(static_cast<C>(c)));
-    EXPECT_EQ(open, (std::vector<std::string>{
-                        "KindergartenManager", "FirstGradeManager", "FirstGradeThreeOperandsManager",
-                        "FirstGradeRelationManager", "SecondGradeManager", "SecondGradeThreeOperandsManager",
-                        "SecondGradeBalanceEquationsManager", "ThirdGradeFractionsManager",
-                        "ThirdGradeSimpleFractionsManager", "ThirdGradeManager", "ThirdGradeThreeOperandsManager",
-                        "ThirdGradeBalanceEquationsManager", "FourthGradeManager", "FourthGradeThreeOperandsManager",
-                        "SimleMathTaskManager", "ThreeFractionsManager", "FractionsWholeNumbersManager",
-                        "NumbersToFractionsManager"}));
+    // clang-format off
+    EXPECT_EQ(open, (std::vector<std::string>{"KindergartenManager",
+                                              "FirstGradeManager",
+                                              "FirstGradeThreeOperandsManager",
+                                              "FirstGradeRelationManager",
+                                              "SecondGradeManager",
+                                              "SecondGradeThreeOperandsManager",
+                                              "SecondGradeBalanceEquationsManager",
+                                              "ThirdGradeFractionsManager",
+                                              "ThirdGradeSimpleFractionsManager",
+                                              "ThirdGradeManager",
+                                              "ThirdGradeThreeOperandsManager",
+                                              "ThirdGradeBalanceEquationsManager",
+                                              "FourthGradeManager",
+                                              "FourthGradeThreeOperandsManager",
+                                              "SimleMathTaskManager",
+                                              "ThreeFractionsManager",
+                                              "FractionsWholeNumbersManager",
+                                              "NumbersToFractionsManager"}));
+    // clang-format on
 
     chooseTopic(2);
     ITaskManager* manager = gameView->mTaskManager;
