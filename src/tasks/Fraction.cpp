@@ -26,10 +26,9 @@ double denominatorOrOne(double valueBottom)
     return valueBottom == 0 ? 1 : valueBottom;
 }
 
-// A 32-bit signed integer by truncation toward zero, wrapping out-of-range
-// values modulo 2^32 and giving 0 for NaN and the infinities, so that no
-// value a caller stores can make the conversion undefined.
-std::int32_t toInt32(double value)
+} // namespace
+
+int Fraction::asInteger(double value)
 {
     if (!std::isfinite(value)) {
         return 0;
@@ -38,8 +37,6 @@ std::int32_t toInt32(double value)
     const auto bits = static_cast<std::uint32_t>(static_cast<std::int64_t>(wrapped));
     return static_cast<std::int32_t>(bits);
 }
-
-} // namespace
 
 Fraction::Fraction(double valueTop, double valueBottom, double valueLeft)
 {
@@ -79,8 +76,8 @@ bool Fraction::compare(double valueTop, double valueBottom, double valueLeft) co
 // both; the Euclidean algorithm finds the same one without trying them all.
 void Fraction::reduceFractionAsInteger()
 {
-    const std::int64_t top = toInt32(mValueTop);
-    const std::int64_t bottom = toInt32(mValueBottom);
+    const std::int64_t top = asInteger(mValueTop);
+    const std::int64_t bottom = asInteger(mValueBottom);
     if (top < 2) {
         return;
     }
@@ -96,15 +93,15 @@ void Fraction::calcLeft()
     if (!(mValueBottom <= mValueTop)) {
         return;
     }
-    mValueLeft = r(toInt32(mValueTop / mValueBottom));
+    mValueLeft = r(asInteger(mValueTop / mValueBottom));
     mValueTop = r(mValueTop - mValueLeft * mValueBottom);
 }
 
 void Fraction::multiplyAsInteger(int value)
 {
-    mValueTop = static_cast<double>(value) * toInt32(mValueTop);
-    mValueBottom = static_cast<double>(value) * toInt32(mValueBottom);
-    mValueLeft = static_cast<double>(value) * toInt32(mValueLeft);
+    mValueTop = static_cast<double>(value) * asInteger(mValueTop);
+    mValueBottom = static_cast<double>(value) * asInteger(mValueBottom);
+    mValueLeft = static_cast<double>(value) * asInteger(mValueLeft);
 }
 
 double Fraction::value() const
@@ -140,7 +137,7 @@ Fraction Fraction::addOrSubtract(const Fraction& f1, const Fraction& f2, double 
     double bottom = r(b1 * b2);
     double left = 0;
     if (top >= bottom) {
-        left = r(toInt32(top / bottom));
+        left = r(asInteger(top / bottom));
         top = r(top - bottom * left);
     }
     if (preserve) {

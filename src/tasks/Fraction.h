@@ -52,6 +52,10 @@ public:
     static Fraction divideByInteger(const Fraction& f1, double divideBy);
     static Fraction divideIntegerByFraction(double intNum, const Fraction& f1);
 
+    // int(x): truncated toward zero, wrapped to 32 bits, 0 for NaN and the
+    // infinities (so no stored value makes the conversion undefined).
+    static int asInteger(double value);
+
     double mValueTop = 0;    // numerator
     double mValueBottom = 1; // denominator, never set to 0
     double mValueLeft = 0;   // whole part

@@ -2,12 +2,10 @@
 
 #include "media/AssetFactory.h"
 #include "platform/Bitmap.h"
-#include "shell/AppSettings.h"
+#include "tasks/FractionLayout.h"
 #include "tasks/FractionsToNumbersManager.h"
 #include "tasks/Operand.h"
 #include "views/GameView.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -57,30 +55,11 @@ void FractionsToNumbersRenderer::step4PrepareConfiguredTaskForDisplay()
     mEquals->setValue(Operand::EQUALS);
     TASK_POSITION_LEFT = kLeft;
     TASK_POSITION_TOP = kTop;
-    mLFracLeftOperand->setIntegerValue(static_cast<int>(fraction.mValueLeft));
-    mLFracTopOperand->setIntegerValue(static_cast<int>(fraction.mValueTop));
-    mLFracBottomOperand->setIntegerValue(static_cast<int>(fraction.mValueBottom));
-    mOperandHeight = mOperandHeightDefault;
-    if (AppSettings::REDUCED_RENDERING_SCALE != 1) {
-        mOperandHeight *= AppSettings::REDUCED_RENDERING_SCALE;
-    }
-    const double barWidth = std::max(mLFracTopOperand->width(), mLFracBottomOperand->width());
-    mLFracSeparator->setWidth(barWidth);
-
-    double x = kLeft;
-    if (fraction.mValueLeft != 0) {
-        mLFracLeftOperand->setX(x);
-        mLFracLeftOperand->setY(kTop);
-        x += mLFracLeftOperand->width();
-    }
-    const double barY = kTop + (mOperandHeight - mLFracSeparator->height()) * 0.5;
-    mLFracSeparator->setX(x);
-    mLFracSeparator->setY(barY);
-    mLFracTopOperand->setX(x + (barWidth - mLFracTopOperand->width()) * 0.5);
-    mLFracTopOperand->setY(barY - mOperandHeight);
-    mLFracBottomOperand->setX(x + (barWidth - mLFracBottomOperand->width()) * 0.5);
-    mLFracBottomOperand->setY(barY + mLFracSeparator->height());
-    mEquals->setX(x + barWidth + mGap);
+    FractionLayout::draw(fraction, *mLFracLeftOperand, *mLFracTopOperand, *mLFracBottomOperand);
+    mOperandHeight = FractionLayout::rowHeight(mOperandHeightDefault);
+    const double x = FractionLayout::place(kLeft, kTop, mOperandHeight, fraction.mValueLeft != 0, *mLFracLeftOperand,
+                                           *mLFracTopOperand, *mLFracSeparator, *mLFracBottomOperand);
+    mEquals->setX(x + mGap);
     mEquals->setY(kTop);
     mResult->setX(0);
     mResult->setY(kTop);

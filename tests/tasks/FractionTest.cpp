@@ -162,3 +162,13 @@ TEST(FractionTest, DivisionByAValueOfZeroIsRefused)
     // A dividend of 0 is fine.
     EXPECT_TRUE(Fraction::divide(zero, Fraction(1, 2)).compareExact(0, 5, 0));
 }
+
+TEST(FractionTest, IntegerConversionTruncatesWrapsAndNeverFails)
+{
+    EXPECT_EQ(Fraction::asInteger(2.9), 2);
+    EXPECT_EQ(Fraction::asInteger(-2.9), -2);
+    EXPECT_EQ(Fraction::asInteger(4294967296.0 + 5), 5);
+    EXPECT_EQ(Fraction::asInteger(2147483648.0), -2147483648);
+    EXPECT_EQ(Fraction::asInteger(NAN), 0);
+    EXPECT_EQ(Fraction::asInteger(-INFINITY), 0);
+}
