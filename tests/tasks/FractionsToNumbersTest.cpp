@@ -1,4 +1,5 @@
 #include "InstalledFamilyFixture.h"
+#include "RecentKeys.h"
 #include "ScriptedRandomSource.h"
 #include "platform/Bitmap.h"
 #include "tasks/FractionsToNumbersManager.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -173,11 +173,11 @@ TEST_P(FractionsToNumbersSweepTest, ThousandTasksGiveTheExactValueAndNeverRepeat
 {
     const int mode = GetParam();
     startLevel(mode, 0, std::make_shared<SeededRandomSource>(mode));
-    std::deque<RepeatKey> lastThree;
+    RecentKeys lastThree(3);
     bool sawWholePart = false, sawNoWholePart = false;
     for (int i = 0; i < 1000; ++i) {
         if (i > 0) {
-            gameView->setNextTask();
+            manager->step3GenerateTask();
         }
         const Fraction& f = manager->mLOperandFraction;
         const auto left = static_cast<long long>(f.mValueLeft), top = static_cast<long long>(f.mValueTop),
@@ -194,11 +194,7 @@ TEST_P(FractionsToNumbersSweepTest, ThousandTasksGiveTheExactValueAndNeverRepeat
         std::snprintf(decimal, sizeof decimal, "%lld.%02lld", hundredths / 100, hundredths % 100);
         ASSERT_EQ(manager->mNumResult, std::strtod(decimal, nullptr)) << shown;
         const RepeatKey key{f.mValueLeft, f.mValueTop, f.mValueBottom};
-        ASSERT_EQ(std::count(lastThree.begin(), lastThree.end(), key), 0) << "repeat of " << shown;
-        lastThree.push_back(key);
-        if (lastThree.size() > 3) {
-            lastThree.pop_front();
-        }
+        ASSERT_FALSE(lastThree.addIsRepeat(key)) << "repeat of " << shown;
         (left == 0 ? sawNoWholePart : sawWholePart) = true;
     }
     EXPECT_TRUE(sawWholePart && sawNoWholePart);

@@ -1,4 +1,5 @@
 #include "FractionAnswerFixture.h"
+#include "RecentKeys.h"
 #include "ScriptedRandomSource.h"
 #include "platform/Bitmap.h"
 #include "platform/SimpleButton.h"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <numeric>
 #include <string>
 #include <tuple>
@@ -163,11 +163,11 @@ TEST_P(FractionsWholeNumbersSweepTest, ThousandTasksGiveTheExactReducedResultAnd
     const int maxN = mode == 141 ? 9 : M;
     const int maxWhole = mode == 171 || mode >= 192 ? M - 1 : 0;
     startLevel(mode, range, std::make_shared<SeededRandomSource>(mode * 10 + range));
-    std::deque<RepeatKey> lastFour;
+    RecentKeys lastFour(4);
     int swapped = 0;
     for (int i = 0; i < 1000; ++i) {
         if (i > 0) {
-            gameView->setNextTask();
+            manager->step3GenerateTask();
         }
         const Fraction& op = manager->mLOperandFraction;
         const long long W = static_cast<long long>(op.mValueLeft), T = static_cast<long long>(op.mValueTop),
@@ -190,11 +190,7 @@ TEST_P(FractionsWholeNumbersSweepTest, ThousandTasksGiveTheExactReducedResultAnd
         ASSERT_EQ(renderer->mWithLeftInput, mode != 174);
         swapped += manager->mSwapOperatorsOrder ? 1 : 0;
         const RepeatKey key{r.mValueLeft, r.mValueTop, r.mValueBottom};
-        ASSERT_EQ(std::count(lastFour.begin(), lastFour.end(), key), 0) << "repeat of " << task;
-        lastFour.push_back(key);
-        if (lastFour.size() > 4) {
-            lastFour.pop_front();
-        }
+        ASSERT_FALSE(lastFour.addIsRepeat(key)) << "repeat of " << task;
     }
     if (mode == 174 || mode == 194) {
         EXPECT_EQ(swapped, 0);

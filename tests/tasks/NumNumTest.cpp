@@ -1,4 +1,5 @@
 #include "InstalledFamilyFixture.h"
+#include "RecentKeys.h"
 #include "ScriptedRandomSource.h"
 #include "tasks/NumNumManager.h"
 #include "tasks/NumNumRenderer.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -177,19 +177,15 @@ TEST_P(NumNumSweepTest, ThousandTasksExpectTheRoundingAndNeverRepeatTheLastThree
 {
     const int mode = GetParam();
     startLevel(mode, 0, std::make_shared<SeededRandomSource>(mode));
-    std::deque<double> lastThree;
+    RecentKeys lastThree(3);
     for (int i = 0; i < 1000; ++i) {
         if (i > 0) {
-            gameView->setNextTask();
+            manager->step3GenerateTask();
         }
         const double shown = manager->mNumOperand1;
         ASSERT_EQ(manager->mNumResult, roundedHalfUp(sixDecimals(shown), roundTo(mode))) << shown;
         ASSERT_TRUE(shown > 0 && shown < (mode == kHundredths ? 1 : 100)) << shown;
-        ASSERT_EQ(std::count(lastThree.begin(), lastThree.end(), shown), 0) << "repeat of " << shown;
-        lastThree.push_back(shown);
-        if (lastThree.size() > 3) {
-            lastThree.pop_front();
-        }
+        ASSERT_FALSE(lastThree.addIsRepeat({shown})) << "repeat of " << shown;
     }
 }
 

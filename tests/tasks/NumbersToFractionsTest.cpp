@@ -1,4 +1,5 @@
 #include "FractionAnswerFixture.h"
+#include "RecentKeys.h"
 #include "platform/Bitmap.h"
 #include "platform/SimpleButton.h"
 #include "tasks/NumbersToFractionsManager.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -97,11 +97,11 @@ TEST_P(NumbersToFractionsSweepTest, ThousandTasksShowTheExactValueAndNeverRepeat
     const auto [mode, range] = GetParam();
     const bool thousandths = mode == 158 || (mode == 145 && range > 0);
     startLevel(mode, range, std::make_shared<SeededRandomSource>(mode * 10 + range));
-    std::deque<RepeatKey> lastFour;
+    RecentKeys lastFour(4);
     int endingInZero = 0;
     for (int i = 0; i < 1000; ++i) {
         if (i > 0) {
-            gameView->setNextTask();
+            manager->step3GenerateTask();
         }
         const Fraction& f = manager->mResultFraction;
         const auto whole = static_cast<int>(f.mValueLeft), decimals = static_cast<int>(f.mValueTop),
@@ -114,11 +114,7 @@ TEST_P(NumbersToFractionsSweepTest, ThousandTasksShowTheExactValueAndNeverRepeat
         ASSERT_EQ(manager->mNumOperand, std::strtod(text, nullptr)) << text;
         endingInZero += decimals % 10 == 0 ? 1 : 0;
         const RepeatKey key{f.mValueLeft, f.mValueTop, f.mValueBottom};
-        ASSERT_EQ(std::count(lastFour.begin(), lastFour.end(), key), 0) << "repeat of " << text;
-        lastFour.push_back(key);
-        if (lastFour.size() > 4) {
-            lastFour.pop_front();
-        }
+        ASSERT_FALSE(lastFour.addIsRepeat(key)) << "repeat of " << text;
     }
     EXPECT_GT(endingInZero, 50) << "whole tenths are drawn often";
 }
