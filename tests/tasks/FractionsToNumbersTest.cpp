@@ -1,4 +1,4 @@
-#include "InstalledFamilyFixture.h"
+#include "NumberAnswerFixture.h"
 #include "RecentKeys.h"
 #include "ScriptedRandomSource.h"
 #include "platform/Bitmap.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using FractionsToNumbersTest = InstalledFamilyFixture<FractionsToNumbersManager>;
+using FractionsToNumbersTest = NumberAnswerFixture<FractionsToNumbersManager>;
 
 constexpr int k124 = FractionsToNumbersManager::MODE_027_CONVERT_FRACTIONS_TO_DECIMALS;
 constexpr int k146 = FractionsToNumbersManager::MODE_036_CONVERT_FRAC_TO_DECIMALS_DENOM_10_100;
@@ -78,14 +78,7 @@ TEST_F(FractionsToNumbersTest, EdgeCasesShowTheFractionAndAcceptEveryWritingOfIt
         startLevel(c.mode, 0, std::make_shared<ScriptedRandomSource>(c.draws));
         EXPECT_TRUE(manager->mLOperandFraction.compareExact(c.shown.top, c.shown.bottom, c.shown.left));
         EXPECT_EQ(manager->mNumResult, c.expected);
-        for (const std::string& text : c.right) {
-            EXPECT_TRUE(manager->step4ProcessAnswer(writtenText(text))) << text;
-            EXPECT_EQ(renderer->result()->mCurrentColor, Operand::COLOR_GREEN);
-        }
-        for (const std::string& text : c.wrong) {
-            EXPECT_FALSE(manager->step4ProcessAnswer(writtenText(text))) << text;
-            EXPECT_EQ(renderer->result()->mCurrentColor, Operand::COLOR_RED);
-        }
+        expectJudging(c.right, c.wrong);
     }
 }
 

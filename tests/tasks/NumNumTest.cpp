@@ -1,4 +1,4 @@
-#include "InstalledFamilyFixture.h"
+#include "NumberAnswerFixture.h"
 #include "RecentKeys.h"
 #include "ScriptedRandomSource.h"
 #include "tasks/NumNumManager.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using NumNumTest = InstalledFamilyFixture<NumNumManager>;
+using NumNumTest = NumberAnswerFixture<NumNumManager>;
 
 constexpr int kWhole = NumNumManager::MODE_036_ROUND_DECIMALS_TO_WHOLE_NUMBERS;
 constexpr int kTenths = NumNumManager::MODE_036_ROUND_DECIMALS_TO_TENTH;
@@ -102,14 +102,7 @@ TEST_F(NumNumTest, EdgeCasesExpectTheDecimalRoundingAndAcceptEveryWritingOfIt)
         startLevel(c.mode, 0, std::make_shared<ScriptedRandomSource>(c.draws));
         EXPECT_EQ(manager->mNumOperand1, c.shown);
         EXPECT_EQ(manager->mNumResult, c.expected);
-        for (const std::string& text : c.right) {
-            EXPECT_TRUE(manager->step4ProcessAnswer(writtenText(text))) << text;
-            EXPECT_EQ(renderer->result()->mCurrentColor, Operand::COLOR_GREEN);
-        }
-        for (const std::string& text : c.wrong) {
-            EXPECT_FALSE(manager->step4ProcessAnswer(writtenText(text))) << text;
-            EXPECT_EQ(renderer->result()->mCurrentColor, Operand::COLOR_RED);
-        }
+        expectJudging(c.right, c.wrong);
     }
 }
 
