@@ -3,6 +3,10 @@
 #include "platform/Logger.h"
 #include "shell/AppSettings.h"
 #include "shell/Main.h"
+#include "tasks/FractionsToNumbersManager.h"
+#include "tasks/FractionsToNumbersRenderer.h"
+#include "tasks/NumNumManager.h"
+#include "tasks/NumNumRenderer.h"
 #include "tasks/ThreeNumbersManager.h"
 #include "tasks/ThreeNumbersRenderer.h"
 #include "tasks/grades/BalanceEquationsManager.h"
@@ -117,6 +121,8 @@ std::unique_ptr<ThreeOperandsManager> mFourthGradeThreeOperandsManager;
 std::unique_ptr<BalanceEquationsManager> mSecondGradeBalanceEquationsManager;
 std::unique_ptr<BalanceEquationsManager> mThirdGradeBalanceEquationsManager;
 std::unique_ptr<FourthGradeManager> mFourthGradeManager;
+std::unique_ptr<NumNumManager> mNumNumManager;
+std::unique_ptr<FractionsToNumbersManager> mFractionsToNumbersManager;
 
 // A family class that serves several families is made with the family.
 template <class Manager, class... Family>
@@ -146,6 +152,10 @@ Installable instanceOf(ManagerClass managerClass)
             return instance(mThirdGradeBalanceEquationsManager, BalanceEquationsFamily::thirdGrade());
         case ManagerClass::FourthGrade:
             return instance(mFourthGradeManager);
+        case ManagerClass::NumNum:
+            return instance(mNumNumManager);
+        case ManagerClass::FractionsToNumbers:
+            return instance(mFractionsToNumbersManager);
         default:
             return {};
     }
@@ -235,6 +245,8 @@ bool GameManagerLoader::isBuilt(ManagerClass managerClass)
         case ManagerClass::SecondGradeBalanceEquations:
         case ManagerClass::ThirdGradeBalanceEquations:
         case ManagerClass::FourthGrade:
+        case ManagerClass::NumNum:
+        case ManagerClass::FractionsToNumbers:
             return true;
         default:
             return false;
@@ -260,6 +272,8 @@ void GameManagerLoader::resetForTesting()
     mSecondGradeBalanceEquationsManager.reset();
     mThirdGradeBalanceEquationsManager.reset();
     mFourthGradeManager.reset();
+    mNumNumManager.reset();
+    mFractionsToNumbersManager.reset();
 }
 
 void GameManagerLoader::load()

@@ -8,6 +8,10 @@
 #include "shell/GameEngine.h"
 #include "shell/ITopicButtonGrid.h"
 #include "shell/Main.h"
+#include "tasks/FractionsToNumbersManager.h"
+#include "tasks/FractionsToNumbersRenderer.h"
+#include "tasks/NumNumManager.h"
+#include "tasks/NumNumRenderer.h"
 #include "tasks/ThreeNumbersManager.h"
 #include "tasks/ThreeNumbersRenderer.h"
 #include "views/GameView.h"
@@ -193,6 +197,25 @@ TEST_F(TopicGeneratorTest, OneInstancePerClassWhicheverGameTypeChoosesIt)
     EXPECT_EQ(gameView->numChildren(), children) << "the renderer drew its parts into the game view once";
 }
 
+TEST_F(TopicGeneratorTest, TheRoundingAndFractionsToNumbersModesInstallTheirFamilies)
+{
+    AppSettings::activateGameTypeBundle(36, 203);
+    auto* rounding = dynamic_cast<NumNumManager*>(gameView->mTaskManager);
+    ASSERT_NE(rounding, nullptr);
+    EXPECT_EQ(gameView->mTaskRenderer, rounding->mNativeTaskRenderer.get());
+    AppSettings::activateGameTypeBundle(36, 148);
+    EXPECT_EQ(gameView->mTaskManager, rounding);
+
+    AppSettings::activateGameTypeBundle(27, 124);
+    auto* fractions = dynamic_cast<FractionsToNumbersManager*>(gameView->mTaskManager);
+    ASSERT_NE(fractions, nullptr);
+    EXPECT_EQ(gameView->mTaskRenderer, fractions->mNativeTaskRenderer.get());
+    for (auto [gameType, taskMode] : {std::pair{36, 146}, {36, 147}, {37, 159}, {41, 195}}) {
+        AppSettings::activateGameTypeBundle(gameType, taskMode);
+        EXPECT_EQ(gameView->mTaskManager, fractions) << "game type " << gameType << ", task mode " << taskMode;
+    }
+}
+
 // Until every task family is part of the program, choosing one that is not
 // leaves the game view's generator in place and says so.
 TEST_F(TopicGeneratorTest, FamiliesNotYetBuiltLeaveTheGeneratorInPlace)
@@ -202,18 +225,26 @@ TEST_F(TopicGeneratorTest, FamiliesNotYetBuiltLeaveTheGeneratorInPlace)
     for (int c = static_cast<int>(C::Kindergarten); c <= static_cast<int>(C::FractionsToNumbers); ++c)
         if (!GameManagerLoader::isBuilt(static_cast<C>(c)))
             open.emplace_back(GameManagerLoader::className(static_cast<C>(c)));
-    EXPECT_EQ(open, (std::vector<std::string>{
-                        "KindergartenManager", "FirstGradeManager", "FirstGradeRelationManager", "SecondGradeManager",
-                        "ThirdGradeFractionsManager", "ThirdGradeSimpleFractionsManager", "ThirdGradeManager",
-                        "SimleMathTaskManager", "ThreeFractionsManager", "FractionsWholeNumbersManager",
-                        "NumbersToFractionsManager", "NumNumManager", "FractionsToNumbersManager"}));
+    // clang-format off
+    EXPECT_EQ(open, (std::vector<std::string>{"KindergartenManager",
+                                              "FirstGradeManager",
+                                              "FirstGradeRelationManager",
+                                              "SecondGradeManager",
+                                              "ThirdGradeFractionsManager",
+                                              "ThirdGradeSimpleFractionsManager",
+                                              "ThirdGradeManager",
+                                              "SimleMathTaskManager",
+                                              "ThreeFractionsManager",
+                                              "FractionsWholeNumbersManager",
+                                              "NumbersToFractionsManager"}));
+    // clang-format on
 
     chooseTopic(2);
     ITaskManager* manager = gameView->mTaskManager;
     LogCapture log;
-    AppSettings::activateGameTypeBundle(36, 203);
+    AppSettings::activateGameTypeBundle(38, 160);
     EXPECT_EQ(gameView->mTaskManager, manager);
-    EXPECT_TRUE(log.contains("NumNumManager")) << "the choice that could not be installed is reported";
+    EXPECT_TRUE(log.contains("ThreeFractionsManager")) << "the choice that could not be installed is reported";
 }
 
 TEST_F(TopicGeneratorTest, WithoutAGameViewNothingIsMade)

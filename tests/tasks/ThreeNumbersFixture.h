@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TaskFamilyFixture.h"
-#include "WrittenReply.h"
+#include "InstalledFamilyFixture.h"
+#include "WrittenNumber.h"
 #include "tasks/DecimalRounding.h"
 #include "tasks/RandomSource.h"
 #include "tasks/ThreeNumbersManager.h"
@@ -12,25 +12,12 @@
 
 // A ThreeNumbersManager installed in the game view, as the task-generator
 // choice installs it, with this product's range buttons (6 and 10).
-class ThreeNumbersFixture : public TaskFamilyFixture {
+class ThreeNumbersFixture : public InstalledFamilyFixture<ThreeNumbersManager> {
 protected:
     void SetUp() override
     {
-        TaskFamilyFixture::SetUp();
+        InstalledFamilyFixture::SetUp();
         setRangeValues(6, 10);
-        manager = std::make_unique<ThreeNumbersManager>();
-        renderer = manager->mNativeTaskRenderer.get();
-        gameView->mTaskManager = manager.get();
-        gameView->mTaskRenderer = renderer;
-    }
-
-    void TearDown() override
-    {
-        gameView->mTaskManager = nullptr;
-        gameView->mTaskRenderer = nullptr;
-        renderer = nullptr;
-        manager.reset();
-        TaskFamilyFixture::TearDown();
     }
 
     // What the level screen does when the child taps a level.
@@ -66,9 +53,6 @@ protected:
         }
     }
 
-    // The reply of a child who writes this number (WrittenReply.h).
-    static std::optional<RecognitionReply> written(double value) { return writtenReply(value); }
-
-    std::unique_ptr<ThreeNumbersManager> manager;
-    ThreeNumbersRenderer* renderer = nullptr;
+    // The reply of a child who writes this number as it is usually written.
+    static std::optional<RecognitionReply> written(double value) { return writtenNumber(value); }
 };

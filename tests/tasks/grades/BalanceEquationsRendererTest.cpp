@@ -46,7 +46,7 @@ protected:
     // The child writes this answer: judged, drawn and moved into place.
     void answer(double value)
     {
-        manager->step4ProcessAnswer(*writtenReply(value));
+        manager->step4ProcessAnswer(*writtenNumber(value));
         renderer->step9SetFinalPositionAndShowAnswer();
     }
 

@@ -78,13 +78,13 @@ TEST_F(BalanceEquationsTest, TheAskedNumberIsRightAndGreenAnyOtherWrongAndRed)
         renderer->step4PrepareConfiguredTaskForDisplay();
         const double asked = numbers(*manager)[static_cast<std::size_t>(place)];
         const auto& open = parts()[static_cast<std::size_t>(2 * place)];
-        EXPECT_FALSE(manager->step4ProcessAnswer(*writtenReply(21)));
+        EXPECT_FALSE(manager->step4ProcessAnswer(*writtenNumber(21)));
         EXPECT_EQ(open->mCurrentColor, Operand::COLOR_RED);
-        EXPECT_TRUE(manager->step4ProcessAnswer(*writtenReply(asked))) << "place " << place;
+        EXPECT_TRUE(manager->step4ProcessAnswer(*writtenNumber(asked))) << "place " << place;
         EXPECT_EQ(open->mCurrentColor, Operand::COLOR_GREEN);
     }
     manager->mTaskType = 4;
-    EXPECT_FALSE(manager->step4ProcessAnswer(*writtenReply(12)));
+    EXPECT_FALSE(manager->step4ProcessAnswer(*writtenNumber(12)));
     EXPECT_FALSE(manager->step4ProcessAnswer(std::nullopt));
 }
 

@@ -113,13 +113,13 @@ TEST_F(FourthGradeTest, TheAskedNumberIsRightAndGreenAnyOtherWrongAndRed)
     } places[] = {{M::TASK_TYPE_LEFT_OPERAND, 7, 0}, {M::TASK_TYPE_RIGHT_OPERAND, 8, 2}, {M::TASK_TYPE_RESULT, 56, 4}};
     for (const auto& p : places) {
         start(90, p.taskType, 0, sevenTimesEight);
-        EXPECT_FALSE(manager->step4ProcessAnswer(*writtenReply(p.asked + 1)));
+        EXPECT_FALSE(manager->step4ProcessAnswer(*writtenNumber(p.asked + 1)));
         EXPECT_EQ(parts()[p.part]->mCurrentColor, Operand::COLOR_RED);
-        EXPECT_TRUE(manager->step4ProcessAnswer(*writtenReply(p.asked)));
+        EXPECT_TRUE(manager->step4ProcessAnswer(*writtenNumber(p.asked)));
         EXPECT_EQ(parts()[p.part]->mCurrentColor, Operand::COLOR_GREEN);
     }
     manager->mTaskType = 5;
-    EXPECT_FALSE(manager->step4ProcessAnswer(*writtenReply(56)));
+    EXPECT_FALSE(manager->step4ProcessAnswer(*writtenNumber(56)));
     EXPECT_FALSE(manager->step4ProcessAnswer(std::nullopt));
 }
 
@@ -140,7 +140,7 @@ TEST_F(FourthGradeTest, TheOpenPlaceIs350WideForTheLeftFactorAnd300ForTheRight)
 {
     start(90, M::TASK_TYPE_LEFT_OPERAND, 0, {0.65, 0.75});
     EXPECT_EQ(parts()[1]->x(), 50 + 350);
-    EXPECT_TRUE(manager->step4ProcessAnswer(*writtenReply(7)));
+    EXPECT_TRUE(manager->step4ProcessAnswer(*writtenNumber(7)));
     renderer->step9SetFinalPositionAndShowAnswer();
     EXPECT_EQ(right(parts()[0]), parts()[1]->x()) << "right-aligned to the operator";
 
@@ -150,7 +150,7 @@ TEST_F(FourthGradeTest, TheOpenPlaceIs350WideForTheLeftFactorAnd300ForTheRight)
     renderer->step6OnBoardPaint(equalsX + 100);
     EXPECT_EQ(parts()[3]->x(), equalsX + 40);
     EXPECT_EQ(parts()[4]->x(), right(parts()[3]));
-    EXPECT_TRUE(manager->step4ProcessAnswer(*writtenReply(8)));
+    EXPECT_TRUE(manager->step4ProcessAnswer(*writtenNumber(8)));
     renderer->step9SetFinalPositionAndShowAnswer();
     EXPECT_DOUBLE_EQ(parts()[2]->x() - right(parts()[1]), parts()[3]->x() - right(parts()[2])) << "centred";
 }
@@ -212,7 +212,7 @@ TEST_P(FourthGradeSweepTest, ProductsHoldStayInBoundsAndNeverRepeatTheLastThree)
             }
             const double a = manager->mNumOperand1, b = manager->mNumOperand2;
             ASSERT_EQ(manager->mNumResult, a * b);
-            ASSERT_TRUE(writtenReply(a * b).has_value()) << a << " x " << b;
+            ASSERT_TRUE(writtenNumber(a * b).has_value()) << a << " x " << b;
             if (c.mode == 96) {
                 for (double n : {a, b}) {
                     const bool tens = within(n / 10, 1, 12) && n / 10 == static_cast<int>(n / 10);

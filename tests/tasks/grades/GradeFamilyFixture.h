@@ -2,7 +2,7 @@
 
 #include "tasks/RandomSource.h"
 #include "tasks/TaskFamilyFixture.h"
-#include "tasks/WrittenReply.h"
+#include "tasks/WrittenNumber.h"
 
 #include <memory>
 #include <utility>

@@ -7,7 +7,7 @@
 
 #include "platform/Stage.h"
 #include "tasks/ScriptedRandomSource.h"
-#include "tasks/WrittenReply.h"
+#include "tasks/WrittenNumber.h"
 #include "tasks/grades/BalanceEquationsFamily.h"
 #include "tasks/grades/BalanceEquationsManager.h"
 #include "tasks/grades/BalanceEquationsRenderer.h"
@@ -64,7 +64,7 @@ protected:
             view->mTaskRenderer->step5ShowTask();
             if (row.answer) {
                 view->mTaskRenderer->step6OnBoardPaint(row.pen);
-                manager->step4ProcessAnswer(*writtenReply(*row.answer));
+                manager->step4ProcessAnswer(*writtenNumber(*row.answer));
                 view->mTaskRenderer->step9SetFinalPositionAndShowAnswer();
             }
             // Rows 130 apart, whatever height the family draws its row at.

@@ -80,7 +80,7 @@ TEST_F(ThreeOperandsRendererTest, TheResultIsAskedWrittenAfterTheEqualsSignAndJu
     renderer->step6OnBoardPaint(1200);
     EXPECT_EQ(parts()[5]->x(), right(parts()[4])) << "nothing follows the pen";
 
-    EXPECT_FALSE(manager->step4ProcessAnswer(*writtenReply(13)));
+    EXPECT_FALSE(manager->step4ProcessAnswer(*writtenNumber(13)));
     renderer->step9SetFinalPositionAndShowAnswer();
     EXPECT_EQ(result->drawnImages(), (Images{"Img1W", "Img3W"}));
     EXPECT_EQ(result->x(), right(parts()[5]));
@@ -90,7 +90,7 @@ TEST_F(ThreeOperandsRendererTest, TheResultIsAskedWrittenAfterTheEqualsSignAndJu
     EXPECT_FALSE(result->visible());
     EXPECT_TRUE(parts()[5]->visible()) << "the rest of the equation stays";
 
-    EXPECT_TRUE(manager->step4ProcessAnswer(*writtenReply(12)));
+    EXPECT_TRUE(manager->step4ProcessAnswer(*writtenNumber(12)));
     renderer->step9SetFinalPositionAndShowAnswer();
     EXPECT_EQ(result->drawnImages(), (Images{"Img1R", "Img2R"}));
     EXPECT_EQ(result->x(), right(parts()[5]));
@@ -105,12 +105,12 @@ TEST_F(ThreeOperandsRendererTest, GradeFourBracketsOnlyANegativeSecondOrThirdNum
     EXPECT_EQ(parts()[0]->drawnImages(), (Images{"ImgMinus", "Img4"}));
     EXPECT_EQ(parts()[2]->drawnImages(), (Images{"ImgBracketLeft", "ImgMinus", "Img7", "ImgBracketRight"}));
     EXPECT_EQ(parts()[4]->drawnImages(), Images{"Img3"});
-    EXPECT_TRUE(manager->step4ProcessAnswer(*writtenReply(0)));
+    EXPECT_TRUE(manager->step4ProcessAnswer(*writtenNumber(0)));
 
     // -3 + (-5) + (-2) = -10: the answer gets a leading minus, no brackets.
     start(ThreeOperandsFamily::fourthGrade(), 200, {0.25, 0.45, 0.15, 0.0, 0.49, 0.59});
     EXPECT_EQ(parts()[4]->drawnImages(), (Images{"ImgBracketLeft", "ImgMinus", "Img2", "ImgBracketRight"}));
-    EXPECT_TRUE(manager->step4ProcessAnswer(*writtenReply(-10)));
+    EXPECT_TRUE(manager->step4ProcessAnswer(*writtenNumber(-10)));
     EXPECT_EQ(parts()[6]->drawnImages(), (Images{"ImgMinusGreen", "Img1R", "Img0R"}));
 }
 
@@ -121,9 +121,9 @@ TEST_F(ThreeOperandsRendererTest, ADecimalSumIsJudgedAfterRoundingAndDrawnWithIt
     start(ThreeOperandsFamily::thirdGrade(), 88, {0.0, 0.05, 0.0, 0.15, 0.0, 0.25});
     EXPECT_EQ(manager->mNumResult, 0.6);
     EXPECT_EQ(parts()[0]->drawnImages(), (Images{"Img0", "ImgDot", "Img1"}));
-    EXPECT_TRUE(manager->step4ProcessAnswer(*writtenReply(0.6)));
+    EXPECT_TRUE(manager->step4ProcessAnswer(*writtenNumber(0.6)));
     EXPECT_EQ(parts()[6]->drawnImages(), (Images{"Img0R", "ImgDotGreen", "Img6R"}));
-    EXPECT_FALSE(manager->step4ProcessAnswer(*writtenReply(0.61)));
+    EXPECT_FALSE(manager->step4ProcessAnswer(*writtenNumber(0.61)));
 }
 
 TEST_F(ThreeOperandsRendererTest, TheSameNumbersInAnotherOrderAreANewTaskTheSameOrderIsNot)

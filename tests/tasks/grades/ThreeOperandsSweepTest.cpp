@@ -123,7 +123,7 @@ TEST_P(ThreeOperandsSweepTest, TasksHoldFitSixDigitsStayInBoundsAndNeverRepeatTh
             ASSERT_EQ(parts()[3]->drawnImages(), std::vector<std::string>{m.sign}) << text;
             ASSERT_EQ(DecimalRounding::toSixDecimals(worked(m.sign, a, b, c)), result) << text;
             for (double n : {a, b, c, result}) {
-                ASSERT_TRUE(writtenReply(n).has_value()) << n << " fits six digits";
+                ASSERT_TRUE(writtenNumber(n).has_value()) << n << " fits six digits";
                 ASSERT_EQ(n, DecimalRounding::toSixDecimals(n));
             }
             for (double n : {a, b, c}) {

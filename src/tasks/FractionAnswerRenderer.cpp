@@ -1,0 +1,213 @@
+#include "tasks/FractionAnswerRenderer.h"
+
+#include "media/AssetFactory.h"
+#include "platform/Bitmap.h"
+#include "platform/SimpleButton.h"
+#include "shell/AppSettings.h"
+#include "shell/Main.h"
+#include "tasks/FractionAnswerManager.h"
+#include "tasks/FractionLayout.h"
+#include "tasks/Operand.h"
+#include "views/GameView.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr double kLeft = 50;          // x of the task's left edge
+constexpr double kTop = 310;          // y of the task's top line
+constexpr double kTopWithSling = 250; // the same above the sling game
+
+} // namespace
+
+FractionAnswerRenderer::FractionAnswerRenderer(FractionAnswerManager* taskManager)
+    : mApp(AppSettings::mApp), mGameView(std::to_address(mApp->mGameView)), mAnswerManager(taskManager)
+{
+}
+
+FractionAnswerRenderer::~FractionAnswerRenderer() = default;
+
+void FractionAnswerRenderer::step3SetOperatorSign(int)
+{
+}
+
+void FractionAnswerRenderer::step6OnBoardPaint(double)
+{
+}
+
+void FractionAnswerRenderer::step7PositionShiftableObjects()
+{
+}
+
+void FractionAnswerRenderer::createAnswerObjects()
+{
+    mResFracLeftOperand = std::make_shared<Operand>(mApp);
+    mResFracTopOperand = std::make_shared<Operand>(mApp);
+    mResFracSeparator = AssetFactory::ImgFractionSeparator.make();
+    mResFracBottomOperand = std::make_shared<Operand>(mApp);
+    mGameView->addChildAt(mResFracLeftOperand, 1);
+    mGameView->addChildAt(mResFracTopOperand, 1);
+    mGameView->addChildAt(mResFracSeparator, 1);
+    mGameView->addChildAt(mResFracBottomOperand, 1);
+}
+
+void FractionAnswerRenderer::hideAnswerObjects()
+{
+    for (const auto& part : {mResFracLeftOperand, mResFracTopOperand, mResFracBottomOperand}) {
+        part->setVisible(false);
+    }
+    mResFracSeparator->setVisible(false);
+}
+
+void FractionAnswerRenderer::beginLayout()
+{
+    TASK_POSITION_LEFT = kLeft;
+    TASK_POSITION_TOP = AppSettings::USE_FENDRIX ? kTopWithSling : kTop;
+    mOperandHeight = FractionLayout::rowHeight(mOperandHeightDefault);
+}
+
+// The buttons stand on the places of the parts: the whole-part button on the
+// top line, numerator and denominator buttons above and below the bar, close
+// to it when the rows are too low for the button to be centred in its row.
+void FractionAnswerRenderer::layOutAnswer(double x)
+{
+    const double top = TASK_POSITION_TOP;
+    const double size = mFracInputButtonSize;
+    mResFracSeparator->setWidth(mDefaultSeparatorWidth);
+    mGameView->mBtnFracInputLeft->setX(x);
+    mGameView->mBtnFracInputLeft->setY(top + (mOperandHeight - size) / 2);
+    if (mWithLeftInput) {
+        x += size + mGap;
+    }
+    const double barY = FractionLayout::barY(top, mOperandHeight, *mResFracSeparator);
+    mResFracSeparator->setX(x);
+    mResFracSeparator->setY(barY);
+    const bool lowRows = mOperandHeight - mGap <= size;
+    const double offset = lowRows ? mHalfGap : (mOperandHeight - size) / 2;
+    mGameView->mBtnFracInputTop->setX(x);
+    mGameView->mBtnFracInputTop->setY(barY - size - offset);
+    mGameView->mBtnFracInputBottom->setX(x);
+    mGameView->mBtnFracInputBottom->setY(barY + mResFracSeparator->height() + offset);
+    for (const auto& part : {mResFracLeftOperand, mResFracTopOperand, mResFracBottomOperand}) {
+        part->clear();
+    }
+    mResFracLeftOperand->setY(top);
+    mResFracTopOperand->setY(FractionLayout::numeratorY(barY, mOperandHeight));
+    mResFracBottomOperand->setY(FractionLayout::denominatorY(barY, *mResFracSeparator));
+}
+
+void FractionAnswerRenderer::showEmptyAnswer()
+{
+    for (const auto& part : {mResFracLeftOperand, mResFracTopOperand, mResFracBottomOperand}) {
+        part->setVisible(false);
+    }
+    mResFracSeparator->setVisible(true);
+    if (mGameView->mDontEnableFracInputButtonsOnStep5) {
+        mGameView->mShowFracInputTopOnEnableAnswerInput = true;
+        mGameView->mShowFracInputBottomOnEnableAnswerInput = true;
+        mGameView->mShowFracInputLeftOnEnableAnswerInput = mWithLeftInput;
+        return;
+    }
+    mGameView->mBtnFracInputTop->setVisible(true);
+    mGameView->mBtnFracInputBottom->setVisible(true);
+    mGameView->mBtnFracInputLeft->setVisible(mWithLeftInput);
+}
+
+std::optional<FractionAnswerRenderer::Part> FractionAnswerRenderer::openPart() const
+{
+    FractionAnswerManager& m = *mAnswerManager;
+    switch (mGameView->mCurrentFracBoard) {
+        case GameView::FRAC_BOARD_TOP:
+            return Part{m.mCurrentAnswerTop, m.mCurrentAnswerTopEntered, m.mCurrentAnswerTopRecognitionError,
+                        *mResFracTopOperand};
+        case GameView::FRAC_BOARD_BOTTOM:
+            return Part{m.mCurrentAnswerBottom, m.mCurrentAnswerBottomEntered, m.mCurrentAnswerBottomRecognitionError,
+                        *mResFracBottomOperand};
+        case GameView::FRAC_BOARD_LEFT:
+            return Part{m.mCurrentAnswerLeft, m.mCurrentAnswerLeftEntered, m.mCurrentAnswerLeftRecognitionError,
+                        *mResFracLeftOperand};
+        default:
+            return std::nullopt;
+    }
+}
+
+// A wrong answer is not shown as wrong before the board is closed; the first
+// writing after a judgement takes the red away from the other parts.
+void FractionAnswerRenderer::step8SetAnswerValue(const RecognitionReply& result, bool showInRed, bool showInGreen)
+{
+    const std::optional<Part> part = openPart();
+    if (!part) {
+        return;
+    }
+    if (result.unreadable()) {
+        part->entered = false;
+        part->recognitionError = true;
+    } else {
+        part->value = FractionAnswerManager::converResultToNumber(result);
+        part->entered = true;
+        part->recognitionError = false;
+    }
+    part->operand.setValue(result[1], result[2], result[3], result[4], result[5], result[6], showInRed, showInGreen,
+                           result[RecognitionReply::MINUS], result[RecognitionReply::SEPARATOR]);
+    step9SetFinalPositionAndShowAnswer();
+    showJudgedPartsInNormalColor(&part->operand);
+}
+
+void FractionAnswerRenderer::step9SetFinalPositionAndShowAnswer()
+{
+    if (const std::optional<Part> part = openPart(); part && !part->operand.mClear) {
+        part->operand.setVisible(true);
+    }
+    const double size = mFracInputButtonSize;
+    double x = mGameView->mBtnFracInputLeft->x();
+    if (!mAnswerManager->mCurrentTaskCompleted && mWithLeftInput) {
+        x += size;
+    }
+    if (mWithLeftInput) {
+        if (!mResFracLeftOperand->mClear) {
+            mResFracLeftOperand->setX(x);
+            x += mResFracLeftOperand->width();
+        } else {
+            x += mGap;
+        }
+    }
+    const double topWidth = mResFracTopOperand->visible() ? mResFracTopOperand->width() : size;
+    const double bottomWidth = mResFracBottomOperand->visible() ? mResFracBottomOperand->width() : size;
+    const double barWidth = std::max({mDefaultSeparatorWidth, topWidth, bottomWidth});
+    mResFracSeparator->setX(x);
+    mResFracSeparator->setWidth(barWidth);
+    const auto place = [&](Operand& part, double width, SimpleButton& button) {
+        part.setX(x + (barWidth - width) / 2);
+        if (button.visible()) {
+            button.setX(part.visible() ? part.x() + part.width() : part.x());
+        }
+    };
+    place(*mResFracTopOperand, topWidth, *mGameView->mBtnFracInputTop);
+    place(*mResFracBottomOperand, bottomWidth, *mGameView->mBtnFracInputBottom);
+}
+
+void FractionAnswerRenderer::step10HideIncorrectAnswer()
+{
+    if (const std::optional<Part> part = openPart()) {
+        part->operand.clear();
+        part->operand.setVisible(false);
+        part->entered = false;
+        part->recognitionError = false;
+    }
+    showJudgedPartsInNormalColor(nullptr);
+    step9SetFinalPositionAndShowAnswer();
+}
+
+void FractionAnswerRenderer::showJudgedPartsInNormalColor(const Operand* except)
+{
+    const FractionAnswerManager& m = *mAnswerManager;
+    const auto normal = [except](bool entered, Operand& part) {
+        if (entered && &part != except && part.mCurrentColor == Operand::COLOR_RED) {
+            part.setLastValueInNormalColor();
+        }
+    };
+    normal(m.mCurrentAnswerLeftEntered, *mResFracLeftOperand);
+    normal(m.mCurrentAnswerTopEntered, *mResFracTopOperand);
+    normal(m.mCurrentAnswerBottomEntered, *mResFracBottomOperand);
+}

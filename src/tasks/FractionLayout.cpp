@@ -1,0 +1,58 @@
+#include "tasks/FractionLayout.h"
+
+#include "platform/Bitmap.h"
+#include "shell/AppSettings.h"
+#include "tasks/Fraction.h"
+#include "tasks/Operand.h"
+
+#include <algorithm>
+
+double FractionLayout::rowHeight(double defaultHeight)
+{
+    if (AppSettings::REDUCED_RENDERING_SCALE != 1) {
+        return defaultHeight * AppSettings::REDUCED_RENDERING_SCALE;
+    }
+    return defaultHeight;
+}
+
+void FractionLayout::draw(const Fraction& fraction, Operand& whole, Operand& numerator, Operand& denominator)
+{
+    whole.setIntegerValue(Fraction::asInteger(fraction.mValueLeft));
+    numerator.setIntegerValue(Fraction::asInteger(fraction.mValueTop));
+    denominator.setIntegerValue(Fraction::asInteger(fraction.mValueBottom));
+}
+
+double FractionLayout::place(double x, double top, double rowHeight, bool withWholePart, Operand& whole,
+                             Operand& numerator, Bitmap& bar, Operand& denominator)
+{
+    const double barWidth = std::max(numerator.width(), denominator.width());
+    bar.setWidth(barWidth);
+    if (withWholePart) {
+        whole.setX(x);
+        whole.setY(top);
+        x += whole.width();
+    }
+    const double y = barY(top, rowHeight, bar);
+    bar.setX(x);
+    bar.setY(y);
+    numerator.setX(x + (barWidth - numerator.width()) * 0.5);
+    numerator.setY(numeratorY(y, rowHeight));
+    denominator.setX(x + (barWidth - denominator.width()) * 0.5);
+    denominator.setY(denominatorY(y, bar));
+    return x + barWidth;
+}
+
+double FractionLayout::barY(double top, double rowHeight, const Bitmap& bar)
+{
+    return top + (rowHeight - bar.height()) * 0.5;
+}
+
+double FractionLayout::numeratorY(double barY, double rowHeight)
+{
+    return barY - rowHeight;
+}
+
+double FractionLayout::denominatorY(double barY, const Bitmap& bar)
+{
+    return barY + bar.height();
+}
