@@ -12,9 +12,6 @@ namespace {
 
 constexpr double SAMPLE_Y = -30;
 constexpr double SAMPLE_SIZE = 110;
-// The raised dot of the European multiplication sign: two dashes narrowed to
-// 0.42 of their width, 3 units apart.
-constexpr double DOT_SCALE_X = 0.42;
 
 // The outline of a switch face or of the reset button, without fill.
 constexpr double OUTLINE_WIDTH = 554;
@@ -70,9 +67,7 @@ void ButtonRenderer::drawRightTextOnLocalizationButton(Sprite& sprite, int type)
         if (AppSettings::SHOW_DIVISION_MATH_LOCALIZATION) {
             drawSample(sprite, "4:2", 353);
         } else {
-            drawSample(sprite, "2 2", 355);
-            drawTextOnSprite(sprite, "-", 407, -33, SAMPLE_SIZE, DOT_SCALE_X);
-            drawTextOnSprite(sprite, "-", 407, -30, SAMPLE_SIZE, DOT_SCALE_X);
+            drawSample(sprite, "2·2", 355);
         }
     } else if (type == LocalizationButton::TYPE_DECIMAL_SIGN) {
         drawSample(sprite, "2,2", 355);

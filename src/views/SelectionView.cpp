@@ -26,6 +26,7 @@ namespace {
 // and of the sling picture from its upper left one.
 constexpr double STAR_INSET = 8;
 constexpr double SLING_INSET = 6;
+constexpr double TITLE_CLEARANCE = 24; // between a title and the star count
 
 bool usesRussianTitles()
 {
@@ -215,6 +216,11 @@ std::shared_ptr<Sprite> SelectionView::drawButton(const std::string& title, doub
     sprite->addChild(starCount);
     starCount->setX(star->x() - starCount->width() - STAR_INSET);
     starCount->setY(star->y() + (star->height() - starCount->height()) * 0.5);
+    // A title as wide as an equation in our font would run into the count
+    // and read as part of the equation ("? 5"): it moves left to keep clear.
+    const double titleRoom = starCount->x() - TITLE_CLEARANCE;
+    if (titleField->x() + titleField->width() > titleRoom)
+        titleField->setX(std::max(0.0, titleRoom - titleField->width()));
 
     if (withSlingImage) {
         auto sling = AssetFactory::ImgSlingFull.make();
