@@ -74,35 +74,6 @@ SelectionView::SelectionView(Main* app) : mApp(app)
 
 SelectionView::~SelectionView() = default;
 
-void SelectionView::setButtonHeight(double value)
-{
-    mCurrentButonHeight = value;
-}
-void SelectionView::setMainButtonWidth(double value)
-{
-    mCurrentMainButtonWidth = value;
-}
-void SelectionView::setSideButtonWidth(double value)
-{
-    mCurrentSideButtonWidth = value;
-}
-void SelectionView::setButtonVSpace(double value)
-{
-    mVSpaceBetweenButtons = value;
-}
-void SelectionView::setButtonHSpace(double value)
-{
-    mHSpaceBetweenButtons = value;
-}
-void SelectionView::setTitleFontSize(double value)
-{
-    mCurrentButtonTitleFontSize = value;
-}
-void SelectionView::setStarCountFontSize(double value)
-{
-    mCurrentButtonStarCountFontSize = value;
-}
-
 void SelectionView::addDoubleButtonNextLine(const std::string& btnTitle, double titleXAdjustment)
 {
     addButton(btnTitle, mCurrentMainButtonWidth, mCurrentButonHeight, 0, mNextLineY, mCurrentButtonTitleFontSize,

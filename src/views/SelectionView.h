@@ -41,13 +41,13 @@ public:
     ~SelectionView() override;
 
     // ---- Layout setters: each applies to the buttons added after it ----
-    void setButtonHeight(double value) override;
-    void setMainButtonWidth(double value) override;
-    void setSideButtonWidth(double value);
-    void setButtonVSpace(double value) override;
-    void setButtonHSpace(double value) override;
-    void setTitleFontSize(double value) override;
-    void setStarCountFontSize(double value) override;
+    void setButtonHeight(double value) override { mCurrentButonHeight = value; }
+    void setMainButtonWidth(double value) override { mCurrentMainButtonWidth = value; }
+    void setSideButtonWidth(double value) { mCurrentSideButtonWidth = value; }
+    void setButtonVSpace(double value) override { mVSpaceBetweenButtons = value; }
+    void setButtonHSpace(double value) override { mHSpaceBetweenButtons = value; }
+    void setTitleFontSize(double value) override { mCurrentButtonTitleFontSize = value; }
+    void setStarCountFontSize(double value) override { mCurrentButtonStarCountFontSize = value; }
 
     // ---- Adders ----
     // A main button and an empty side button (with the sling) right of it,
