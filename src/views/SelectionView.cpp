@@ -42,8 +42,9 @@ SelectionView::SelectionView(Main* app) : mApp(app)
         mStarStats.push_back(std::make_shared<TextField>());
     setVisible(false);
     mButtonsContainer = std::make_shared<Sprite>();
-    // The side bar of a multi-application bundle starts empty; its
-    // application buttons are not part of this product.
+    // The side bar of a multi-application bundle lies behind the grid. It
+    // stays empty: its application buttons, arrows and scrolling come with
+    // the bundle, which this product does not use.
     if (AppSettings::MULTI_APP_BUNDLE)
         mMultiAppButtonsContainer = std::make_shared<Sprite>();
 
