@@ -15,7 +15,7 @@
 
 #include "platform/TempDataDir.h"
 #include "shell/ProductSettingsGuard.h"
-#include "views/TapByName.h"
+#include "views/TapShown.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ protected:
         levelScreen.calls.clear();
     }
 
-    bool tapNamed(const std::string& name) { return tapByName(runtime, runtime.stage(), name); }
+    bool tapNamed(const std::string& name) { return tapShown(runtime, runtime.stage(), name); }
     // True when a handler took the back key (the window then stays open).
     bool pressBackKey() { return runtime.keyDown(Keyboard::BACK); }
     bool listensToKeys() const

@@ -30,8 +30,14 @@ protected:
 
     std::shared_ptr<BitmapData> picture(const std::string& file)
     {
+#ifdef MATHGAME_SCREENSHOT_DIR
+        const std::filesystem::path dir = MATHGAME_SCREENSHOT_DIR;
+#else
+        const std::filesystem::path dir = std::filesystem::current_path(); // the test's build folder
+#endif
+        std::filesystem::create_directories(dir);
         auto pixels = runtime.renderToBitmap();
-        EXPECT_TRUE(pixels->savePng(std::filesystem::absolute(file).string())) << file;
+        EXPECT_TRUE(pixels->savePng((dir / file).string())) << file;
         return pixels;
     }
 
@@ -42,7 +48,10 @@ protected:
         return pixels.getPixel(static_cast<int>(r.x + r.width - 20), static_cast<int>(r.y + 20));
     }
 
-    static int brightness(std::uint32_t rgb) { return ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF); }
+    static int brightness(std::uint32_t rgb)
+    {
+        return ((rgb >> 16) & 0xFF) + ((rgb >> 8) & 0xFF) + (rgb & 0xFF);
+    }
 };
 
 } // namespace

@@ -8,9 +8,10 @@
 #include <string>
 
 // Playing a screen as a child would: find a control by its name among the
-// display objects on show, and tap it with a press and a release at its
-// centre on the stage, through the runtime's own hit testing (so a covered,
-// hidden or disabled control is not reached).
+// display objects on show (so a hidden screen's control of the same name is
+// passed over), and tap it with a press and a release at its centre on the
+// stage, through the runtime's own hit testing. The tap reports whether it
+// reached the control: a covered, hidden or disabled one is not reached.
 
 // The first object named `name` below `root`, depth first, whose every
 // ancestor up to `root` and itself are visible; null when there is none.
@@ -46,7 +47,7 @@ inline bool tap(Runtime& runtime, const std::shared_ptr<DisplayObject>& object)
 
 // Taps the shown control named `name` below `root`; false when there is none
 // or the tap did not reach it.
-inline bool tapByName(Runtime& runtime, const DisplayObjectContainer& root, const std::string& name)
+inline bool tapShown(Runtime& runtime, const DisplayObjectContainer& root, const std::string& name)
 {
     return tap(runtime, findShownByName(root, name));
 }
