@@ -40,6 +40,8 @@ public:
     int refreshes = 0;
 
     void activate() override {}
+    void updateOptionBar() override {}
+    void updateOptionButtons(bool) override {}
     void updateGameButtons() override
     {
         ++refreshes;

@@ -1,0 +1,94 @@
+#include "views/ConfirmDialog.h"
+
+#include "media/AssetFactory.h"
+#include "platform/MouseEvent.h"
+#include "platform/Shape.h"
+#include "platform/SimpleButton.h"
+#include "platform/TextField.h"
+#include "shell/AppSettings.h"
+#include "shell/Main.h"
+#include "views/ScreenParts.h"
+
+namespace {
+constexpr double WINDOW_WIDTH = 800;
+constexpr double WINDOW_HEIGHT = 420;
+constexpr double QUESTION_SIZE = 40;
+constexpr double QUESTION_Y = 40;
+constexpr double PICTURE_Y = 120;
+constexpr double BUTTONS_Y = 260;
+constexpr double BUTTON_GAP = 80; // between the two buttons
+} // namespace
+
+ConfirmDialog::ConfirmDialog(const std::string& question, std::shared_ptr<DisplayObject> picture,
+                             const std::string& confirmName, const std::string& cancelName)
+{
+    mOverlay = ScreenParts::makeDimOverlay();
+    mOverlay->setVisible(true);
+    addChild(mOverlay);
+
+    mWindow = std::make_shared<Sprite>();
+    ScreenParts::drawWindow(mWindow->graphics(), WINDOW_WIDTH, WINDOW_HEIGHT);
+    mWindow->setX((Main::GAME_WIDTH - WINDOW_WIDTH) * 0.5);
+    mWindow->setY((Main::GAME_HEIGHT - WINDOW_HEIGHT) * 0.5);
+    addChild(mWindow);
+
+    auto text = ScreenParts::makeText(AppSettings::mTextFormat, QUESTION_SIZE, AppSettings::DESIGN_BUTTON_COLOR, "left",
+                                      question);
+    text->setX((WINDOW_WIDTH - text->width()) * 0.5);
+    text->setY(QUESTION_Y);
+    mWindow->addChild(text);
+
+    if (picture) {
+        picture->setX((WINDOW_WIDTH - picture->width()) * 0.5);
+        picture->setY(PICTURE_Y);
+        mWindow->addChild(picture);
+    }
+
+    mBtnCancel = ScreenParts::makeSymbolButton(AssetFactory::ImgBtnBottom, AssetFactory::ImgBtnCloseTop, cancelName);
+    mBtnConfirm = ScreenParts::makeSymbolButton(AssetFactory::ImgBtnBottom, AssetFactory::ImgBtnCheckTop, confirmName);
+    mBtnCancel->setX(WINDOW_WIDTH * 0.5 - BUTTON_GAP * 0.5 - mBtnCancel->width());
+    mBtnConfirm->setX(WINDOW_WIDTH * 0.5 + BUTTON_GAP * 0.5);
+    mBtnCancel->setY(BUTTONS_Y);
+    mBtnConfirm->setY(BUTTONS_Y);
+    mWindow->addChild(mBtnCancel);
+    mWindow->addChild(mBtnConfirm);
+    setVisible(false);
+}
+
+ConfirmDialog::~ConfirmDialog() = default;
+
+void ConfirmDialog::show(std::function<void()> onConfirm, std::function<void()> onCancel)
+{
+    mOnConfirm = std::move(onConfirm);
+    mOnCancel = std::move(onCancel);
+    mBtnConfirm->addEventListener(MouseEvent::CLICK, this, &ConfirmDialog::onConfirmClick);
+    mBtnCancel->addEventListener(MouseEvent::CLICK, this, &ConfirmDialog::onCancelClick);
+    setVisible(true);
+}
+
+void ConfirmDialog::hide()
+{
+    mBtnConfirm->removeEventListener(MouseEvent::CLICK, this, &ConfirmDialog::onConfirmClick);
+    mBtnCancel->removeEventListener(MouseEvent::CLICK, this, &ConfirmDialog::onCancelClick);
+    setVisible(false);
+    mOnConfirm = nullptr;
+    mOnCancel = nullptr;
+}
+
+void ConfirmDialog::onConfirmClick(MouseEvent&)
+{
+    answer(mOnConfirm);
+}
+
+void ConfirmDialog::onCancelClick(MouseEvent&)
+{
+    answer(mOnCancel);
+}
+
+void ConfirmDialog::answer(std::function<void()>& call)
+{
+    auto run = std::move(call);
+    hide();
+    if (run)
+        run();
+}
