@@ -283,6 +283,16 @@ void MainView::updateGameButtons()
             widget->update();
 }
 
+void MainView::updateOptionBar()
+{
+    mButtonLockManager->updateButtons();
+}
+
+void MainView::updateOptionButtons(bool playClickSound)
+{
+    mButtonLockManager->updateOptionButtons(playClickSound);
+}
+
 void MainView::onBtnBackToSelectionClick(MouseEvent&)
 {
     leaveFor(mApp->mViewPorts.selection, "selection screen");

@@ -64,6 +64,10 @@ public:
     void onKeyPress(KeyboardEvent& event);
     // Re-evaluates every level widget (locks, stars, the star level's need).
     void updateGameButtons() override;
+    // The option bar's level buttons and its range and task-type buttons,
+    // refreshed after another topic's progress was loaded.
+    void updateOptionBar() override;
+    void updateOptionButtons(bool playClickSound) override;
 
     void onBtnBackToSelectionClick(MouseEvent& event);
     void onBtn_1Click(MouseEvent&) { launch(0); }
