@@ -92,6 +92,7 @@ GameView::GameView(Main* app, PlayModeFactory playModes) : mApp(app)
     buildSplitBirdButton();
     prepareSplitWheelButtons();
     addChild(mBtnResetBoard);
+    mBtnResetBoard->setVisible(false);
     // The notepad itself is added here, between the board's reset button and
     // its own buttons, once it exists.
     for (const std::shared_ptr<DisplayObject>& b : std::initializer_list<std::shared_ptr<DisplayObject>>{

@@ -12,6 +12,10 @@ YouWon::YouWon(GameView* gameView, GameEngine* gameEngine)
 {
     setName("youWonPanel");
     drawWindow();
+    mSingleBigStar->setName("bigStar");
+    mStars_1->setName("stars1");
+    mStars_2->setName("stars2");
+    mStars_3->setName("stars3");
     // Each star image centred in the band above the restart button.
     for (const auto& stars : {mSingleBigStar, mStars_1, mStars_2, mStars_3}) {
         stars->setSmoothing(true);
