@@ -49,6 +49,16 @@ void tint(const std::shared_ptr<Bitmap>& image, uint32_t color)
     AppSettings::updateColor(image, color);
 }
 
+// A reset button: its base in the pressed colour under the reset symbol.
+std::shared_ptr<Sprite> resetButton(const std::shared_ptr<Bitmap>& base, const std::shared_ptr<Bitmap>& symbol,
+                                    const char* name)
+{
+    tint(base, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+    auto button = AppSettings::drawOneBitmapOverAnotherSprite(base, symbol);
+    button->setName(name);
+    return button;
+}
+
 void smooth(std::initializer_list<std::shared_ptr<Bitmap>> images)
 {
     for (const auto& image : images)
@@ -199,9 +209,7 @@ void GameView::buildNotepadButtons()
     mBtnHideNotepad->setX(mBtnShowNotepad->x());
     mBtnHideNotepad->setY(mBtnShowNotepad->y());
 
-    tint(mImgResetNotepad, S::DESIGN_BUTTON_DOWN_COLOR);
-    mBtnResetNotepad = S::drawOneBitmapOverAnotherSprite(mImgResetNotepad, mImgBtnResetTop);
-    mBtnResetNotepad->setName("btnResetNotepad");
+    mBtnResetNotepad = resetButton(mImgResetNotepad, mImgBtnResetTop, "btnResetNotepad");
     mBtnResetNotepad->setX(mBtnShowNotepad->x());
     mBtnResetNotepad->setY(GAME_HEIGHT * 0.5 - mBtnResetNotepad->height() * 0.5);
 
@@ -214,9 +222,7 @@ void GameView::buildNotepadButtons()
 
 void GameView::buildBoardButtons()
 {
-    tint(mImgBtnResetBoard, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
-    mBtnResetBoard = AppSettings::drawOneBitmapOverAnotherSprite(mImgBtnResetBoard, mImgBtnResetTop);
-    mBtnResetBoard->setName("btnResetBoard");
+    mBtnResetBoard = resetButton(mImgBtnResetBoard, mImgBtnResetTop, "btnResetBoard");
     mBtnResetBoard->setX(mBtnResetNotepad->x());
     mBtnResetBoard->setY(mBtnResetNotepad->y());
 }
@@ -247,9 +253,7 @@ void GameView::buildFractionButtons()
     mBtnCloseFracBoard->setX(mBtnShowNotepad->x());
     mBtnCloseFracBoard->setY(mBtnShowNotepad->y());
 
-    tint(mImgResetFracBoard, S::DESIGN_BUTTON_DOWN_COLOR);
-    mBtnResetFracBoard = S::drawOneBitmapOverAnotherSprite(mImgResetFracBoard, mImgBtnResetTop);
-    mBtnResetFracBoard->setName("btnResetFracBoard");
+    mBtnResetFracBoard = resetButton(mImgResetFracBoard, mImgBtnResetTop, "btnResetFracBoard");
     mBtnResetFracBoard->setX(mBtnResetNotepad->x());
     mBtnResetFracBoard->setY(mBtnResetNotepad->y());
 }
