@@ -118,6 +118,7 @@ void GameView::activate(unsigned gameLevel)
     }
 
     setVisible(true);
+    disableInteractivity(); // a level of another play mode may have listened on other controls
     enableInteractivity();
     beginRun();
     showTask(true);
