@@ -235,7 +235,8 @@ private:
     bool buildsLevels() const;
     IPlayMode* playMode(PlayModeKind kind) const;
 
-    Main* mApp; // the application object
+    Main* mApp;                              // the application object
+    std::weak_ptr<EventDispatcher> mAppLife; // whether it still exists
 
     // Recognizer channels and the pairing of replies with requests.
     std::shared_ptr<MessageChannel> mWorkerToMain; // "workerToMain": replies

@@ -113,13 +113,16 @@ GameView::GameView(Main* app, PlayModeFactory playModes) : mApp(app)
     }
     buildPanels();
     createTimers();
-    if (mApp)
+    if (mApp) {
         mApp->mViewPorts.game = this;
+        mAppLife = mApp->weak_from_this();
+    }
 }
 
 GameView::~GameView()
 {
-    if (mApp && mApp->mViewPorts.game == this)
+    // The application may be gone already (or be going: it owns this view).
+    if (const auto alive = mAppLife.lock(); alive && mApp->mViewPorts.game == this)
         mApp->mViewPorts.game = nullptr;
     disableInteractivity();
     for (const auto& timer : {mYouLostTimer, mYouWonTimer, mShowNextTaskTimer}) {
