@@ -110,3 +110,22 @@ TEST_F(Tool, ReadsALineAndReportsBadLinesByNumber)
         << "only a tap: nothing to read";
     EXPECT_EQ(results[5], results[0]) << "the tool goes on after bad lines, and answers alike";
 }
+
+// A line that is not valid UTF-8 gets its error line, itself valid JSON, and
+// the lines after it are still answered.
+TEST_F(Tool, ALineWithAnInvalidUtf8ByteGetsItsErrorLineAndTheRunGoesOn)
+{
+    std::istringstream in(std::string("{\"strokes\": \xff}\n") + "{\"strokes\": [], \"note\": \"\xc3\x28\"}\n" +
+                          "\xfe\xff\n" + sevenLine() + "\n");
+    std::ostringstream out;
+    EXPECT_EQ(tool.run(in, out), 3u);
+    std::istringstream lines(out.str());
+    std::vector<nlohmann::json> results;
+    for (std::string l; std::getline(lines, l);)
+        results.push_back(nlohmann::json::parse(l));
+    ASSERT_EQ(results.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(results[i]["error"].get<std::string>().starts_with("line " + std::to_string(i + 1) + ": not JSON"))
+            << results[i];
+    EXPECT_EQ(results[3]["text"], "7");
+}
