@@ -100,9 +100,14 @@ private:
     // Replaces every part of the table that has not the shape of a level
     // table by a new one; true when anything was replaced.
     bool repairLevelTable(StoredValue& table, const std::string& key) const;
-    // The same for star totals; a broken total is recounted from the table.
+    // The same for star totals; a broken total, one beyond what the levels
+    // can hold and one that disagrees with its level records are recounted
+    // from the table (the last reported one by one).
     bool repairStarTotals(StoredValue& totals, const StoredValue& table, const std::string& key) const;
-    static int starsOnRecords(const StoredValue& table, int range, int type);
+    // The stars on the sound records of one range and task type.
+    int starsOnRecords(const StoredValue& table, int range, int type) const;
+    // The most one star total can be: every level with all its stars.
+    int maxStarsPerTotal() const;
 
     // Reads the level table and star totals under the given keys into the
     // current ones, creating or mending what is missing or broken; true when
