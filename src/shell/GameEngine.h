@@ -24,7 +24,10 @@ class SharedObject;
 // the very values the progress object holds, so a change in memory reaches
 // the disk with the next flush. Every value read from a store is checked for
 // shape first; a wrong one is replaced by its default and reported, and the
-// rest of the store is kept. A flush that fails is reported and retried at
+// rest of the store is kept. A star total is the stars its level records
+// hold: one beyond what 15 levels can hold, or one that disagrees with its
+// records (say after a broken record was replaced), is recounted from them
+// when its topic is loaded, and reported. A flush that fails is reported and retried at
 // the next change and when the application is deactivated.
 //
 // Class constants (task modes, indexes, level types) come from GameConstants.

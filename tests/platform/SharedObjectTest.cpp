@@ -111,35 +111,6 @@ TEST(SharedObject, FlushCreatesAMissingDataDirectory)
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "deeper" / "still" / "appConfig_076.json"));
 }
 
-TEST(SharedObject, FailedRenameLeavesTheOldFileIntactAndKeepsValuesForTheNextFlush)
-{
-    TempDataDir dir;
-    auto store = SharedObject::getLocal("appData_076");
-    store->data()["stars"] = 1;
-    ASSERT_TRUE(store->flush());
-    const std::string before = readFile(store->filePath());
-
-    store->data()["stars"] = 2;
-    {
-        LogCapture log;
-        // A crash between writing the temporary file and renaming it.
-        AtomicFile::setRenameFunctionForTesting([](const char*, const char*) {
-            errno = EIO;
-            return -1;
-        });
-        EXPECT_FALSE(store->flush());
-        AtomicFile::setRenameFunctionForTesting({});
-        EXPECT_TRUE(log.contains("appData_076"));
-    }
-    EXPECT_EQ(readFile(store->filePath()), before);
-    EXPECT_EQ(filesIn(dir.path()).size(), 1u) << "the temporary file is removed";
-    EXPECT_EQ(store->data().at("stars").asInt(), 2) << "values stay in memory";
-
-    ASSERT_TRUE(store->flush());
-    SharedObject::closeAll();
-    EXPECT_EQ(SharedObject::getLocal("appData_076")->data().at("stars").asInt(), 2);
-}
-
 TEST(SharedObject, CorruptFileIsKeptAsideReportedAndTheStoreStartsEmpty)
 {
     struct Case {
@@ -245,17 +216,26 @@ TEST(SharedObject, AStoreAsDeepAsAllowedLoadsAndIsWrittenWithBoundedIndentation)
     EXPECT_TRUE(log.lines().empty());
 }
 
-// Writes that cannot be done fail as a failed write does: false, logged, the
-// old file intact, no temporary file left, the values kept for a later flush.
-TEST(SharedObject, WritesBeyondALimitFailAndKeepTheOldFile)
+// A write that cannot be done fails the same way whatever stops it: false,
+// logged, the old file intact, no temporary file left, the values kept in
+// memory for a later flush.
+TEST(SharedObject, FailedWritesLeaveTheOldFileIntactAndKeepValuesForTheNextFlush)
 {
-    // Each arranges a limit for the store's next flush and returns its undo.
+    // Each arranges for the store's next flush to fail and returns its undo.
     using Arrange = std::function<std::function<void()>(SharedObject&)>;
     struct Case {
         const char* label;
         Arrange arrange;
     };
     const Case cases[] = {
+        {"a crash between writing the temporary file and renaming it",
+         [](SharedObject&) -> std::function<void()> {
+             AtomicFile::setRenameFunctionForTesting([](const char*, const char*) {
+                 errno = EIO;
+                 return -1;
+             });
+             return [] { AtomicFile::setRenameFunctionForTesting({}); };
+         }},
         {"the process's file-size limit",
          [](SharedObject& store) -> std::function<void()> {
              store.data()["big"] = std::string(64 * 1024, 'x');
@@ -264,12 +244,15 @@ TEST(SharedObject, WritesBeyondALimitFailAndKeepTheOldFile)
              rlimit small = saved;
              small.rlim_cur = 16 * 1024;
              EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-             return [saved] { ::setrlimit(RLIMIT_FSIZE, &saved); };
+             return [saved, &store] {
+                 ::setrlimit(RLIMIT_FSIZE, &saved);
+                 store.data().erase("big");
+             };
          }},
         {"more than a store may hold",
          [](SharedObject& store) -> std::function<void()> {
              store.data()["big"] = std::string(SharedObject::MAX_FILE_BYTES, 'x');
-             return [&store] { store.data()["big"] = "small again"; };
+             return [&store] { store.data().erase("big"); };
          }},
     };
     for (const auto& c : cases) {
@@ -293,7 +276,10 @@ TEST(SharedObject, WritesBeyondALimitFailAndKeepTheOldFile)
         EXPECT_EQ(readFile(store->filePath()), before);
         EXPECT_EQ(filesIn(dir.path()).size(), 1u) << "the temporary file is removed";
         EXPECT_EQ(store->data().at("stars").asInt(), 2) << "values stay in memory";
-        EXPECT_TRUE(store->flush());
+
+        ASSERT_TRUE(store->flush());
+        SharedObject::closeAll();
+        EXPECT_EQ(SharedObject::getLocal("appData_076")->data().at("stars").asInt(), 2);
     }
 }
 
