@@ -10,6 +10,7 @@ void AreaIndex::clear()
     mIdAt.clear();
     mCells.clear();
     mLarge.clear();
+    mGridOn = false;
 }
 
 bool AreaIndex::cellOf(double x, double y, std::int64_t& cx, std::int64_t& cy)
@@ -43,6 +44,8 @@ bool AreaIndex::holds(const Entry& entry, double x, double y)
 
 void AreaIndex::enter(std::size_t id)
 {
+    if (!mGridOn)
+        return;
     Entry& entry = mEntries[id];
     CellRange cells;
     entry.inGrid = cellsOf(entry, cells);
@@ -57,6 +60,8 @@ void AreaIndex::enter(std::size_t id)
 
 void AreaIndex::withdraw(std::size_t id)
 {
+    if (!mGridOn)
+        return;
     auto take = [id](std::vector<std::size_t>& ids) {
         auto it = std::find(ids.begin(), ids.end(), id);
         if (it != ids.end()) {
@@ -116,6 +121,11 @@ void AreaIndex::insert(std::size_t index, const AreaRecord& area, Rank rank)
     enter(id);
     mIdAt.insert(mIdAt.begin() + static_cast<std::ptrdiff_t>(index), id);
     renumber(index, mIdAt.size());
+    if (!mGridOn && mIdAt.size() > GRID_FROM) {
+        mGridOn = true;
+        for (std::size_t each : mIdAt)
+            enter(each);
+    }
 }
 
 void AreaIndex::erase(std::size_t index)
@@ -164,6 +174,11 @@ std::size_t AreaIndex::find(double x, double y) const
         if ((!first || entry.rank < first->rank) && holds(entry, x, y))
             first = &entry;
     };
+    if (!mGridOn) {
+        for (std::size_t id : mIdAt)
+            consider(id);
+        return first ? first->index : NONE;
+    }
     std::int64_t cx = 0, cy = 0;
     if (cellOf(x, y, cx, cy)) {
         const auto cell = mCells.find(key(cx, cy));

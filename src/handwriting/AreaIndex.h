@@ -11,7 +11,9 @@
 // Finds the first area whose padded box holds a point without looking at
 // every area: a grid of square cells, each listing the areas whose boxes
 // meet it. A box too large for the grid (more than MAX_CELLS cells, or far
-// out) is kept in a short list that every search looks at.
+// out) is kept in a short list that every search looks at. A few areas (a
+// written answer) are simply looked at one by one; the grid is built once
+// there are more than GRID_FROM.
 //
 // "First" is by rank, the area's place in the order of the list (see
 // StrokeRecorder), so the list itself may be kept in any order. The index
@@ -23,6 +25,7 @@ public:
     static constexpr double CELL = 64;             // cell side, board pixels: about half a written digit
     static constexpr std::int64_t MAX_CELLS = 256; // cells a box may cover in the grid
     static constexpr double GRID_LIMIT = 1 << 30;  // cells from the origin the grid reaches, each way
+    static constexpr std::size_t GRID_FROM = 32;   // areas that are looked at one by one
 
     // An area's place in the order: by edge, then by tie.
     struct Rank {
@@ -79,4 +82,5 @@ private:
     std::vector<std::size_t> mIdAt;                                     // the id of the area at each position
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> mCells; // ids by cell
     std::vector<std::size_t> mLarge;                                    // ids of areas kept outside the grid
+    bool mGridOn = false;                                               // once more than GRID_FROM areas
 };
