@@ -3,8 +3,12 @@
 #include "platform/Logger.h"
 #include "shell/AppSettings.h"
 #include "shell/Main.h"
+#include "tasks/SimleMathTaskManager.h"
 #include "tasks/ThreeNumbersManager.h"
-#include "tasks/ThreeNumbersRenderer.h"
+#include "tasks/TwoOperandRenderer.h"
+#include "tasks/grades/FirstGradeRelationManager.h"
+#include "tasks/grades/FirstGradeRelationRenderer.h"
+#include "tasks/grades/TwoOperandGradeManager.h"
 #include "views/GameView.h"
 
 #include <memory>
@@ -104,12 +108,19 @@ struct Installable {
 // end of the run. The classes of the families that the program does not
 // contain yet have no field.
 std::unique_ptr<ThreeNumbersManager> mThreeNumbersManager;
+std::unique_ptr<SimleMathTaskManager> mSimleMathTaskManager;
+std::unique_ptr<TwoOperandGradeManager> mKindergartenManager;
+std::unique_ptr<TwoOperandGradeManager> mFirstGradeManager;
+std::unique_ptr<FirstGradeRelationManager> mFirstGradeRelationManager;
+std::unique_ptr<TwoOperandGradeManager> mSecondGradeManager;
+std::unique_ptr<TwoOperandGradeManager> mThirdGradeManager;
 
-template <class Manager>
-Installable instance(std::unique_ptr<Manager>& field)
+// The class's one instance, made with these arguments on its first choice.
+template <class Manager, class... Args>
+Installable instance(std::unique_ptr<Manager>& field, const Args&... args)
 {
     if (!field)
-        field = std::make_unique<Manager>();
+        field = std::make_unique<Manager>(args...);
     return {field.get(), field->mNativeTaskRenderer.get()};
 }
 
@@ -118,6 +129,18 @@ Installable instanceOf(ManagerClass managerClass)
     switch (managerClass) {
         case ManagerClass::ThreeNumbers:
             return instance(mThreeNumbersManager);
+        case ManagerClass::SimpleMath:
+            return instance(mSimleMathTaskManager);
+        case ManagerClass::Kindergarten:
+            return instance(mKindergartenManager, KINDERGARTEN_FAMILY);
+        case ManagerClass::FirstGrade:
+            return instance(mFirstGradeManager, FIRST_GRADE_FAMILY);
+        case ManagerClass::FirstGradeRelation:
+            return instance(mFirstGradeRelationManager);
+        case ManagerClass::SecondGrade:
+            return instance(mSecondGradeManager, SECOND_GRADE_FAMILY);
+        case ManagerClass::ThirdGrade:
+            return instance(mThirdGradeManager, THIRD_GRADE_FAMILY);
         default:
             return {};
     }
@@ -198,7 +221,18 @@ std::string_view GameManagerLoader::className(ManagerClass managerClass)
 // Each task family that joins the program adds its class here and in instanceOf.
 bool GameManagerLoader::isBuilt(ManagerClass managerClass)
 {
-    return managerClass == ManagerClass::ThreeNumbers;
+    switch (managerClass) {
+        case ManagerClass::ThreeNumbers:
+        case ManagerClass::SimpleMath:
+        case ManagerClass::Kindergarten:
+        case ManagerClass::FirstGrade:
+        case ManagerClass::FirstGradeRelation:
+        case ManagerClass::SecondGrade:
+        case ManagerClass::ThirdGrade:
+            return true;
+        default:
+            return false;
+    }
 }
 
 void GameManagerLoader::setLoadObserverForTesting(std::function<void()> observer)
@@ -213,6 +247,12 @@ void GameManagerLoader::resetForTesting()
         AppSettings::mApp->mGameView->mTaskRenderer = nullptr;
     }
     mThreeNumbersManager.reset();
+    mSimleMathTaskManager.reset();
+    mKindergartenManager.reset();
+    mFirstGradeManager.reset();
+    mFirstGradeRelationManager.reset();
+    mSecondGradeManager.reset();
+    mThirdGradeManager.reset();
 }
 
 void GameManagerLoader::load()

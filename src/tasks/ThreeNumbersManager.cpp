@@ -4,11 +4,19 @@
 #include "shell/AppSettings.h"
 #include "tasks/Operand.h"
 #include "tasks/ThreeNumbersFormulas.h"
-#include "tasks/ThreeNumbersRenderer.h"
+#include "tasks/TwoOperandRenderer.h"
+
+namespace {
+
+// The equation stands at 220 in the sling game, else at 250; a negative
+// right operand is drawn in brackets.
+constexpr TwoOperandLayout kLayout{220, 250, true};
+
+} // namespace
 
 ThreeNumbersManager::ThreeNumbersManager() : TaskManagerSkeleton(3)
 {
-    mNativeTaskRenderer = std::make_unique<ThreeNumbersRenderer>(this);
+    mNativeTaskRenderer = std::make_unique<TwoOperandRenderer>(this, kLayout);
 }
 
 ThreeNumbersManager::~ThreeNumbersManager() = default;
@@ -44,18 +52,12 @@ bool ThreeNumbersManager::step4ProcessAnswer(const std::optional<RecognitionRepl
         return false;
     }
     const double answer = converResultToNumber(*result);
-    bool right = false;
-    if (mTaskType == TASK_TYPE_LEFT_OPERAND) {
-        right = answer == mNumOperand1;
-    } else if (mTaskType == TASK_TYPE_RIGHT_OPERAND) {
-        right = answer == mNumOperand2;
-    } else if (mTaskType == TASK_TYPE_RESULT) {
-        right = answer == mNumResult;
-    }
+    const std::optional<double> asked = askedNumber();
+    const bool right = asked && answer == *asked;
     if (mTaskType == TASK_TYPE_RIGHT_OPERAND) {
         // A negative written right operand goes in brackets, like a negative
         // right operand of a task; step 8 replaces what this draws.
-        mNativeTaskRenderer->mOperand2->setFloatValue(answer, false, false, answer < 0, false);
+        mNativeTaskRenderer->operand2()->setFloatValue(answer, false, false, answer < 0, false);
     }
     mNativeTaskRenderer->step8SetAnswerValue(*result, !right, right);
     return right;

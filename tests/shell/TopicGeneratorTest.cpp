@@ -9,7 +9,7 @@
 #include "shell/ITopicButtonGrid.h"
 #include "shell/Main.h"
 #include "tasks/ThreeNumbersManager.h"
-#include "tasks/ThreeNumbersRenderer.h"
+#include "tasks/TwoOperandRenderer.h"
 #include "views/GameView.h"
 
 #include "ProductSettingsGuard.h"
@@ -201,21 +201,15 @@ TEST_F(TopicGeneratorTest, FamiliesNotYetBuiltLeaveTheGeneratorInPlace)
     for (int c = static_cast<int>(C::Kindergarten); c <= static_cast<int>(C::FractionsToNumbers); ++c)
         if (!GameManagerLoader::isBuilt(static_cast<C>(c)))
             open.emplace_back(GameManagerLoader::className(static_cast<C>(c)));
-    EXPECT_EQ(open, (std::vector<std::string>{"KindergartenManager",
-                                              "FirstGradeManager",
-                                              "FirstGradeThreeOperandsManager",
-                                              "FirstGradeRelationManager",
-                                              "SecondGradeManager",
+    EXPECT_EQ(open, (std::vector<std::string>{"FirstGradeThreeOperandsManager",
                                               "SecondGradeThreeOperandsManager",
                                               "SecondGradeBalanceEquationsManager",
                                               "ThirdGradeFractionsManager",
                                               "ThirdGradeSimpleFractionsManager",
-                                              "ThirdGradeManager",
                                               "ThirdGradeThreeOperandsManager",
                                               "ThirdGradeBalanceEquationsManager",
                                               "FourthGradeManager",
                                               "FourthGradeThreeOperandsManager",
-                                              "SimleMathTaskManager",
                                               "ThreeFractionsManager",
                                               "FractionsWholeNumbersManager",
                                               "NumbersToFractionsManager",

@@ -4,7 +4,7 @@
 #include "tasks/DecimalRounding.h"
 #include "tasks/RandomSource.h"
 #include "tasks/ThreeNumbersManager.h"
-#include "tasks/ThreeNumbersRenderer.h"
+#include "tasks/TwoOperandRenderer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -62,7 +62,7 @@ protected:
             case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND:
                 return renderer->operand1();
             case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND:
-                return renderer->mOperand2;
+                return renderer->operand2();
             default:
                 return renderer->result();
         }
@@ -99,5 +99,5 @@ protected:
     }
 
     std::unique_ptr<ThreeNumbersManager> manager;
-    ThreeNumbersRenderer* renderer = nullptr;
+    TwoOperandRenderer* renderer = nullptr;
 };
