@@ -1,5 +1,6 @@
 #include "tasks/TwoOperandRow.h"
 
+#include "shell/AppSettings.h"
 #include "shell/Main.h"
 #include "tasks/Operand.h"
 #include "tasks/TaskManagerSkeleton.h"
@@ -28,7 +29,7 @@ double w(const std::shared_ptr<Operand>& part)
 TwoOperandRow::TwoOperandRow(Main* app, double rightMargin)
     : mOperand1(std::make_shared<Operand>(app)), mOperator(std::make_shared<Operand>(app)),
       mOperand2(std::make_shared<Operand>(app)), mEquals(std::make_shared<Operand>(app)),
-      mResult(std::make_shared<Operand>(app)), mRightMargin(rightMargin)
+      mResult(std::make_shared<Operand>(app)), mApp(app), mRightMargin(rightMargin)
 {
     mEquals->setValue(Operand::EQUALS);
 }
@@ -49,9 +50,15 @@ void TwoOperandRow::setVisible(bool visible) const
     }
 }
 
-void TwoOperandRow::setOperatorSign(int signCode) const
+void TwoOperandRow::setOperatorSign(int signCode)
 {
+    const DrawnSign wanted{signCode, mApp->mMathLocalization, mApp->mDecimalLocalization,
+                           AppSettings::REDUCED_RENDERING_SCALE};
+    if (mDrawnSign == wanted) {
+        return;
+    }
     mOperator->setValue(signCode);
+    mDrawnSign = wanted;
 }
 
 void TwoOperandRow::drawNumbers(double a, double b, double c, bool bracketNegativeRightOperand) const

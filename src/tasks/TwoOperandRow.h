@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 class GameView;
 class Main;
@@ -27,7 +28,10 @@ public:
     // right: a later part lies below the earlier ones.
     void addTo(GameView& view) const;
     void setVisible(bool visible) const;
-    void setOperatorSign(int signCode) const;
+    // Draws the sign, unless the operator shows it already (same notation and
+    // scale): a redraw would only make the same bitmap anew, on every task
+    // and every retry of the repeat search.
+    void setOperatorSign(int signCode);
     // Writes the task's numbers (and the equals sign); only a negative right
     // operand is wrapped in brackets, and only when asked to.
     void drawNumbers(double a, double b, double c, bool bracketNegativeRightOperand) const;
@@ -65,7 +69,19 @@ private:
     void layOutResultAsked(double left, double top);
     void hideOpenPlaceAt(Operand& open, double top) const;
 
+    // What the operator was drawn with: the sign code, both notations and
+    // the rendering scale.
+    struct DrawnSign {
+        int signCode;
+        int mathLocalization;
+        int decimalLocalization;
+        double scale;
+        bool operator==(const DrawnSign&) const = default;
+    };
+
+    Main* mApp;
     double mRightMargin;
+    std::optional<DrawnSign> mDrawnSign;                              // empty until the first sign
     int mAskedPlace = -1;                                             // asked place of the last layout
     double mLeft = 0;                                                 // left edge of the last layout
     double mShiftMaxX = std::numeric_limits<double>::quiet_NaN();     // largest x of the first shiftable part
