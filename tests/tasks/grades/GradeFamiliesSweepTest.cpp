@@ -24,11 +24,8 @@
 
 namespace {
 
-// Tasks drawn from the formulas per mode and range index.
-constexpr int kTasksPerRange = 1000;
-// Tasks the manager makes per level (mode, range index and task type): each
-// one draws its operator sign, which dominates the time under the sanitizers.
-constexpr int kManagerTasksPerLevel = 10;
+// Tasks per level: per mode, range index and task type.
+constexpr int kTasksPerLevel = 1000;
 
 struct Task {
     double a, b, c;
@@ -339,32 +336,13 @@ TEST(GradeFamiliesModes, EachFamilyServesTheModesOfItsGameTypes)
     EXPECT_FALSE(THIRD_GRADE_FAMILY.serves(GameEngine::MODE_027_WRITE_FRAC_IN_LOWEST_TERMS));
 }
 
-// The formulas alone make a thousand tasks per range index: each holds and
-// stays in bounds. Then the manager plays a few tasks in every range and
-// task type: the numbers and sign it shows hold, it asks the place its mode
-// fixes or the configured one (all three under TASK_TYPE_ALL), and never
-// repeats one of the last three tasks.
+// A thousand tasks of the manager in every range and task type: the numbers
+// and sign it shows hold and stay in the mode's bounds, it asks the place
+// its mode fixes or the configured one (all three under TASK_TYPE_ALL), and
+// never repeats one of the last three tasks.
 TEST_P(GradeFamiliesSweepTest, TasksHoldStayInBoundsAskTheirPlaceAndNeverRepeatTheLastThree)
 {
     const SweepCase& c = GetParam();
-    for (int range = 0; range <= 5; ++range) {
-        SCOPED_TRACE("range " + std::to_string(range));
-        SeededRandomSource random(c.mode * 10 + range);
-        std::set<RepeatKey> distinct;
-        for (int i = 0; i < kTasksPerRange; ++i) {
-            const std::optional<ThreeNumbersTask> task = c.family->generate(random, c.mode, range);
-            ASSERT_TRUE(task.has_value());
-            const Task t{task->a, task->b, task->c};
-            const std::string sign = *Operand::imageName(task->sign, 2, 2);
-            ASSERT_TRUE(holds(sign, t)) << t.a << " " << sign << " " << t.b << " = " << t.c;
-            ASSERT_TRUE(c.inBounds(c.mode, range, t)) << t.a << " " << sign << " " << t.b << " = " << t.c;
-            ASSERT_TRUE(t.a >= 0 && t.b >= 0 && t.c >= 0) << "no negative number";
-            ASSERT_EQ(task->taskType >= 0, asksAnOperand(c));
-            distinct.insert({t.a, t.b, t.c});
-        }
-        EXPECT_GT(distinct.size(), 3u) << "more distinct tasks than the repeat buffer holds";
-    }
-
     auto& manager = make<TwoOperandGradeManager>(*c.family);
     std::map<int, std::set<int>> placesByType;
     for (int range = 0; range <= 5; ++range) {
@@ -373,7 +351,7 @@ TEST_P(GradeFamiliesSweepTest, TasksHoldStayInBoundsAskTheirPlaceAndNeverRepeatT
             startLevel(manager, c.mode, type, range,
                        std::make_shared<SeededRandomSource>(c.mode * 100 + range * 10 + type));
             std::deque<RepeatKey> lastThree;
-            for (int i = 0; i < kManagerTasksPerLevel; ++i) {
+            for (int i = 0; i < kTasksPerLevel; ++i) {
                 if (i > 0) {
                     manager.step3GenerateTask();
                 }
@@ -382,6 +360,7 @@ TEST_P(GradeFamiliesSweepTest, TasksHoldStayInBoundsAskTheirPlaceAndNeverRepeatT
                 ASSERT_EQ(sign.size(), 1u);
                 ASSERT_TRUE(holds(sign[0], t)) << t.a << " " << sign[0] << " " << t.b << " = " << t.c;
                 ASSERT_TRUE(c.inBounds(c.mode, range, t)) << t.a << " " << sign[0] << " " << t.b << " = " << t.c;
+                ASSERT_TRUE(t.a >= 0 && t.b >= 0 && t.c >= 0) << "no negative number";
                 const RepeatKey key{t.a, t.b, t.c, static_cast<double>(c.mode)};
                 ASSERT_EQ(std::count(lastThree.begin(), lastThree.end(), key), 0)
                     << "repeat of " << t.a << ", " << t.b << ", " << t.c;
