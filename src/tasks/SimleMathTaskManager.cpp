@@ -196,19 +196,6 @@ void SimleMathTaskManager::drawDivision(int& draws)
     mTaskIsValid = mMathOperand1 <= mDivConfigMax;
 }
 
-int SimleMathTaskManager::writtenDigits(const RecognitionReply& result)
-{
-    int n = 0;
-    int place = 1;
-    for (std::size_t k = RecognitionReply::LAST_DIGIT; k >= RecognitionReply::FIRST_DIGIT; --k) {
-        if (result[k] != RecognitionReply::ABSENT) {
-            n += place * result[k];
-            place *= 10;
-        }
-    }
-    return n;
-}
-
 // Only the digits count: the minus flag and the separator are ignored.
 bool SimleMathTaskManager::step4ProcessAnswer(const std::optional<RecognitionReply>& result)
 {

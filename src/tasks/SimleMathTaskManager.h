@@ -41,8 +41,6 @@ public:
     // SimpleMathRangeTable: the largest number of a range index 0..5; a
     // range outside the table takes the nearest one, with a warning.
     static int largestNumber(int taskRange);
-    // The number the digits of a reply form, left to right.
-    static int writtenDigits(const RecognitionReply& result);
 
     int mMathOperand1 = 0;                                   // left operand (the dividend of a division)
     int mMathOperand2 = 0;                                   // right operand (the divisor)

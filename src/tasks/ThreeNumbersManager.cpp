@@ -14,9 +14,8 @@ constexpr TwoOperandLayout kLayout{220, 250, true};
 
 } // namespace
 
-ThreeNumbersManager::ThreeNumbersManager() : TaskManagerSkeleton(3)
+ThreeNumbersManager::ThreeNumbersManager() : TwoOperandManager(kLayout)
 {
-    mNativeTaskRenderer = std::make_unique<TwoOperandRenderer>(this, kLayout);
 }
 
 ThreeNumbersManager::~ThreeNumbersManager() = default;
@@ -34,14 +33,7 @@ void ThreeNumbersManager::step3GenerateTask()
         if (!task) {
             return std::nullopt;
         }
-        mNativeTaskRenderer->step3SetOperatorSign(task->sign);
-        mNumOperand1 = task->a;
-        mNumOperand2 = task->b;
-        mNumResult = task->c;
-        if (task->taskType >= 0) {
-            mTaskType = task->taskType;
-        }
-        return RepeatKey{mNumOperand1, mNumOperand2, mNumResult, static_cast<double>(mTaskMode)};
+        return takeTask(*task);
     });
 }
 

@@ -1,11 +1,8 @@
 #include "tasks/grades/TwoOperandGradeManager.h"
 
-#include "tasks/TwoOperandRenderer.h"
-
 TwoOperandGradeManager::TwoOperandGradeManager(const TwoOperandGradeFamily& family)
-    : TaskManagerSkeleton(3), mFamily(family)
+    : TwoOperandManager(family.layout), mFamily(family)
 {
-    mNativeTaskRenderer = std::make_unique<TwoOperandRenderer>(this, mFamily.layout);
 }
 
 TwoOperandGradeManager::~TwoOperandGradeManager() = default;
@@ -20,16 +17,11 @@ void TwoOperandGradeManager::step3GenerateTask()
         if (!task) {
             return std::nullopt;
         }
-        mNativeTaskRenderer->step3SetOperatorSign(task->sign);
-        mNumOperand1 = task->a;
-        mNumOperand2 = task->b;
-        mNumResult = task->c;
-        if (task->taskType >= 0) {
-            mTaskType = task->taskType;
-        } else if (mConfigTaskType == TASK_TYPE_ALL) {
+        const RepeatKey key = takeTask(*task);
+        if (task->taskType < 0 && mConfigTaskType == TASK_TYPE_ALL) {
             mTaskType = mTypesAll[getRandomInt(0, 2)];
         }
-        return RepeatKey{mNumOperand1, mNumOperand2, mNumResult, static_cast<double>(mTaskMode)};
+        return key;
     });
 }
 

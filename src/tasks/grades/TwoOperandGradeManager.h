@@ -1,14 +1,7 @@
 #pragma once
 
-#include "tasks/ITwoOperandTask.h"
-#include "tasks/TaskManagerSkeleton.h"
+#include "tasks/TwoOperandManager.h"
 #include "tasks/grades/TwoOperandGradeFamily.h"
-
-#include <limits>
-#include <memory>
-#include <vector>
-
-class TwoOperandRenderer;
 
 // The task manager of the plain two-operand grade families (kindergarten,
 // grade 1 with the skill builders, grade 2, grade 3): one equation
@@ -18,7 +11,7 @@ class TwoOperandRenderer;
 // Unlike the three-number manager, the asked place of TASK_TYPE_ALL is drawn
 // after the numbers on every attempt of the repeat search, and a written
 // answer is never redrawn in brackets.
-class TwoOperandGradeManager final : public TaskManagerSkeleton, public ITwoOperandTask {
+class TwoOperandGradeManager final : public TwoOperandManager {
 public:
     // Takes the application object from AppSettings::mApp; creates the
     // renderer, which adds its display objects to the game view.
@@ -28,19 +21,8 @@ public:
     void step3GenerateTask() override;
     bool step4ProcessAnswer(const std::optional<RecognitionReply>& result) override;
 
-    double taskOperand1() const override { return mNumOperand1; }
-    double taskOperand2() const override { return mNumOperand2; }
-    double taskResult() const override { return mNumResult; }
-    int taskAskedPlace() const override { return mTaskType; }
-
     const TwoOperandGradeFamily& family() const { return mFamily; }
-
-    double mNumOperand1 = std::numeric_limits<double>::quiet_NaN(); // left operand a; NaN until the first task
-    double mNumOperand2 = std::numeric_limits<double>::quiet_NaN(); // right operand b
-    double mNumResult = std::numeric_limits<double>::quiet_NaN();   // result c
-    std::unique_ptr<TwoOperandRenderer> mNativeTaskRenderer;        // the renderer this manager created
 
 private:
     TwoOperandGradeFamily mFamily;
-    std::vector<int> mTypesAll{TASK_TYPE_LEFT_OPERAND, TASK_TYPE_RIGHT_OPERAND, TASK_TYPE_RESULT};
 };
