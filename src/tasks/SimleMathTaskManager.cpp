@@ -89,8 +89,8 @@ void SimleMathTaskManager::step3GenerateTask()
         }
         if (draws >= MAX_DRAWS_PER_TASK) {
             Logger::warning("simple maths found no " + std::string(mTaskIsValid ? "new" : "valid") + " task in " +
-                            std::to_string(draws) + " draws; keeping " + std::to_string(mMathOperand1) + " " +
-                            std::to_string(mTaskMode) + " " + std::to_string(mMathOperand2));
+                            std::to_string(draws) + " draws; keeping the last one, " + std::to_string(mMathOperand1) +
+                            " and " + std::to_string(mMathOperand2));
             updateDontRepeatList(key);
             return;
         }

@@ -35,14 +35,14 @@ public:
     double taskResult() const override { return mNumTask2Result; }
     int taskAskedPlace() const override { return mTaskType; }
 
-    static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-    double mNumTask1Operand1 = NaN; // left operand of the first row; NaN until the first task
-    double mNumTask1Operand2 = NaN; // right operand of the first row
-    double mNumTask1Result = NaN;   // result of the first row
-    double mNumTask2Operand1 = NaN; // left operand of the second (asked) row
-    double mNumTask2Operand2 = NaN; // right operand of the second row
-    double mNumTask2Result = NaN;   // result of the second row
-    std::unique_ptr<FirstGradeRelationRenderer> mNativeTaskRenderer; // the renderer this manager created
+    // The two rows' numbers, NaN until the first task.
+    double mNumTask1Operand1 = std::numeric_limits<double>::quiet_NaN(); // left operand of the first row
+    double mNumTask1Operand2 = std::numeric_limits<double>::quiet_NaN(); // right operand of the first row
+    double mNumTask1Result = std::numeric_limits<double>::quiet_NaN();   // result of the first row
+    double mNumTask2Operand1 = std::numeric_limits<double>::quiet_NaN(); // left operand of the second (asked) row
+    double mNumTask2Operand2 = std::numeric_limits<double>::quiet_NaN(); // right operand of the second row
+    double mNumTask2Result = std::numeric_limits<double>::quiet_NaN();   // result of the second row
+    std::unique_ptr<FirstGradeRelationRenderer> mNativeTaskRenderer;     // the renderer this manager created
 
 private:
     // Draws the two rows of the mode; false for a mode without formula.
