@@ -47,6 +47,13 @@ double byRange(int range, std::initializer_list<double> bounds)
     return *(bounds.begin() + std::min<std::size_t>(static_cast<std::size_t>(range), bounds.size() - 1));
 }
 
+// A test that a number is one of these values.
+template <class... Values>
+auto oneOf(Values... values)
+{
+    return [=](double v) { return ((v == values) || ...); };
+}
+
 // One of the two operands satisfies `one`, the other `other`.
 template <class One, class Other>
 bool eitherOrder(const Task& t, One one, Other other)
@@ -121,7 +128,6 @@ bool firstGradeInBounds(int mode, int range, const Task& t)
 bool secondGradeInBounds(int mode, int range, const Task& t)
 {
     const auto any = [](double lo, double hi) { return [=](double v) { return in(v, lo, hi); }; };
-    const auto oneOf = [](std::set<double> values) { return [=](double v) { return values.count(v) > 0; }; };
     const double H4 = byRange(range, {30, 50, 70, 99});
     const double H3 = byRange(range, {200, 300, 500, 999});
     switch (mode) {
@@ -160,13 +166,13 @@ bool secondGradeInBounds(int mode, int range, const Task& t)
         case 41:
             return in(t.a, 100, H3) && in(t.b, 1, t.a - 1);
         case 42:
-            return eitherOrder(t, oneOf({2, 3, 4}), any(1, 10));
+            return eitherOrder(t, oneOf(2.0, 3.0, 4.0), any(1, 10));
         case 43:
             return in(t.a, 1, 5) && in(t.b, 1, 5);
         case 44:
-            return eitherOrder(t, oneOf({2, 3, 4, 5, 10}), any(1, 10));
+            return eitherOrder(t, oneOf(2.0, 3.0, 4.0, 5.0, 10.0), any(1, 10));
         case 45:
-            return eitherOrder(t, oneOf({6, 7, 8, 9}), any(1, 10));
+            return eitherOrder(t, oneOf(6.0, 7.0, 8.0, 9.0), any(1, 10));
         case 46:
             return in(t.a, 1, 10) && in(t.b, 1, 10);
         case 47:
@@ -179,7 +185,6 @@ bool secondGradeInBounds(int mode, int range, const Task& t)
 bool thirdGradeInBounds(int mode, int range, const Task& t)
 {
     const auto any = [](double lo, double hi) { return [=](double v) { return in(v, lo, hi); }; };
-    const auto oneOf = [](std::set<double> values) { return [=](double v) { return values.count(v) > 0; }; };
     const double H3 = byRange(range, {200, 300, 500, 999});
     switch (mode) {
         case 49:
@@ -204,9 +209,9 @@ bool thirdGradeInBounds(int mode, int range, const Task& t)
             return in(t.a, range >= 2 ? 10002 : 1002, byRange(range, {5000, 9999, 50000, 99999})) &&
                    in(t.b, 1, t.a - 1);
         case 60:
-            return eitherOrder(t, oneOf({2, 3, 4, 5, 10}), any(1, 10));
+            return eitherOrder(t, oneOf(2.0, 3.0, 4.0, 5.0, 10.0), any(1, 10));
         case 61:
-            return eitherOrder(t, oneOf({6, 7, 8, 9}), any(1, 10));
+            return eitherOrder(t, oneOf(6.0, 7.0, 8.0, 9.0), any(1, 10));
         case 62:
             return in(t.a, 1, 10) && in(t.b, 1, 10);
         case 63:
@@ -226,9 +231,9 @@ bool thirdGradeInBounds(int mode, int range, const Task& t)
             return eitherOrder(
                 t, [](double v) { return multipleOf(v, 10) && in(v, 10, 90); }, any(1, 9));
         case 69:
-            return oneOf({2, 3, 4, 5, 10})(t.b) && in(t.c, 1, 10);
+            return oneOf(2.0, 3.0, 4.0, 5.0, 10.0)(t.b) && in(t.c, 1, 10);
         case 70:
-            return oneOf({6, 7, 8, 9})(t.b) && in(t.c, 1, 10);
+            return oneOf(6.0, 7.0, 8.0, 9.0)(t.b) && in(t.c, 1, 10);
         case 71:
             return in(t.b, 1, 10) && in(t.c, 1, 10);
         case 72:
@@ -239,9 +244,9 @@ bool thirdGradeInBounds(int mode, int range, const Task& t)
         case 212:
             return t.b == 1 && in(t.c, 1, 12);
         case 213:
-            return eitherOrder(t, oneOf({1}), any(1, 10));
+            return eitherOrder(t, oneOf(1.0), any(1, 10));
         case 214:
-            return eitherOrder(t, oneOf({10}), any(1, 10));
+            return eitherOrder(t, oneOf(10.0), any(1, 10));
         case 86:
         case 87: {
             const int places = static_cast<int>(byRange(range, {1, 2, 3}));
@@ -258,7 +263,7 @@ bool thirdGradeInBounds(int mode, int range, const Task& t)
     if (mode >= 74 && mode <= 82) {
         return t.b == mode - 72 && in(t.c, 1, 12);
     }
-    return eitherOrder(t, oneOf({static_cast<double>(mode - 202)}), any(1, 10)); // 204..211
+    return eitherOrder(t, oneOf(static_cast<double>(mode - 202)), any(1, 10)); // 204..211
 }
 
 // The equation, exactly (decimals after the six-decimal rounding).
