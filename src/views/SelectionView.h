@@ -199,6 +199,7 @@ private:
                                                   const std::shared_ptr<Bitmap>& symbol,
                                                   const std::shared_ptr<Bitmap>& symbolDown, double symbolOffsetY,
                                                   const std::string& name);
+    void listenForScrolling(bool on);
     void startScrollDown(MouseEvent& event);
     void stopScrollDown(MouseEvent& event);
     void startScrollUp(MouseEvent& event);

@@ -88,18 +88,9 @@ void SelectionView::enableScrolling()
     if (!S::ENABLE_MULTI_APP_BUNDLE_SCROLLING || !mScrollBundlesUp)
         return;
     mScrollBundlesUp->setEnabled(true);
-    mScrollBundlesUp->addEventListener(MouseEvent::MOUSE_DOWN, this, &SelectionView::startScrollDown);
-    mScrollBundlesUp->addEventListener(MouseEvent::MOUSE_UP, this, &SelectionView::stopScrollDown);
-    mScrollBundlesUp->addEventListener(MouseEvent::MOUSE_OUT, this, &SelectionView::stopScrollDown);
     mScrollBundlesDown->setEnabled(true);
-    mScrollBundlesDown->addEventListener(MouseEvent::MOUSE_DOWN, this, &SelectionView::startScrollUp);
-    mScrollBundlesDown->addEventListener(MouseEvent::MOUSE_UP, this, &SelectionView::stopScrollUp);
-    mScrollBundlesDown->addEventListener(MouseEvent::MOUSE_OUT, this, &SelectionView::stopScrollUp);
     mTouchScrollActive = false;
-    mMultiAppButtonsContainer->addEventListener(MouseEvent::MOUSE_DOWN, this, &SelectionView::activateTouchScrolling);
-    mMultiAppButtonsContainer->addEventListener(MouseEvent::MOUSE_UP, this, &SelectionView::deactivateTouchScrolling);
-    mScrollBundlesUp->addEventListener(MouseEvent::MOUSE_MOVE, this, &SelectionView::deactivateTouchScrolling);
-    mScrollBundlesDown->addEventListener(MouseEvent::MOUSE_MOVE, this, &SelectionView::deactivateTouchScrolling);
+    listenForScrolling(true);
 }
 
 // Off means still: every scroll timer stops, so nothing moves a bar that is
@@ -109,25 +100,45 @@ void SelectionView::disableScrolling()
     if (!S::ENABLE_MULTI_APP_BUNDLE_SCROLLING || !mScrollBundlesUp)
         return;
     mScrollBundlesUp->setEnabled(false);
-    mScrollBundlesUp->removeEventListener(MouseEvent::MOUSE_DOWN, this, &SelectionView::startScrollDown);
-    mScrollBundlesUp->removeEventListener(MouseEvent::MOUSE_UP, this, &SelectionView::stopScrollDown);
-    mScrollBundlesUp->removeEventListener(MouseEvent::MOUSE_OUT, this, &SelectionView::stopScrollDown);
     mScrollBundlesDown->setEnabled(false);
-    mScrollBundlesDown->removeEventListener(MouseEvent::MOUSE_DOWN, this, &SelectionView::startScrollUp);
-    mScrollBundlesDown->removeEventListener(MouseEvent::MOUSE_UP, this, &SelectionView::stopScrollUp);
-    mScrollBundlesDown->removeEventListener(MouseEvent::MOUSE_OUT, this, &SelectionView::stopScrollUp);
     mTouchScrollActive = false;
-    mMultiAppButtonsContainer->removeEventListener(MouseEvent::MOUSE_DOWN, this,
-                                                   &SelectionView::activateTouchScrolling);
-    mMultiAppButtonsContainer->removeEventListener(MouseEvent::MOUSE_UP, this,
-                                                   &SelectionView::deactivateTouchScrolling);
+    listenForScrolling(false);
+    // A press under way listens to the bar's moves and the stage's release.
     mMultiAppButtonsContainer->removeEventListener(MouseEvent::MOUSE_MOVE, this, &SelectionView::touchScrolling);
     if (Stage* s = stage())
         s->removeEventListener(MouseEvent::MOUSE_UP, this, &SelectionView::deactivateTouchScrolling);
-    mScrollBundlesUp->removeEventListener(MouseEvent::MOUSE_MOVE, this, &SelectionView::deactivateTouchScrolling);
-    mScrollBundlesDown->removeEventListener(MouseEvent::MOUSE_MOVE, this, &SelectionView::deactivateTouchScrolling);
     for (const auto& timer : {mScrollUpTimer, mScrollDownTimer, mScrollEaseOutTimer})
         timer->stop();
+}
+
+// The upper arrow moves the bar down while held, the lower one up; a press
+// on the bar arms touch scrolling, its release (or the finger reaching an
+// arrow) ends it.
+void SelectionView::listenForScrolling(bool on)
+{
+    using Handler = void (SelectionView::*)(MouseEvent&);
+    const struct {
+        EventDispatcher& target;
+        const std::string& type;
+        Handler handler;
+    } listeners[] = {
+        {*mScrollBundlesUp, MouseEvent::MOUSE_DOWN, &SelectionView::startScrollDown},
+        {*mScrollBundlesUp, MouseEvent::MOUSE_UP, &SelectionView::stopScrollDown},
+        {*mScrollBundlesUp, MouseEvent::MOUSE_OUT, &SelectionView::stopScrollDown},
+        {*mScrollBundlesDown, MouseEvent::MOUSE_DOWN, &SelectionView::startScrollUp},
+        {*mScrollBundlesDown, MouseEvent::MOUSE_UP, &SelectionView::stopScrollUp},
+        {*mScrollBundlesDown, MouseEvent::MOUSE_OUT, &SelectionView::stopScrollUp},
+        {*mMultiAppButtonsContainer, MouseEvent::MOUSE_DOWN, &SelectionView::activateTouchScrolling},
+        {*mMultiAppButtonsContainer, MouseEvent::MOUSE_UP, &SelectionView::deactivateTouchScrolling},
+        {*mScrollBundlesUp, MouseEvent::MOUSE_MOVE, &SelectionView::deactivateTouchScrolling},
+        {*mScrollBundlesDown, MouseEvent::MOUSE_MOVE, &SelectionView::deactivateTouchScrolling},
+    };
+    for (const auto& l : listeners) {
+        if (on)
+            l.target.addEventListener(l.type, this, l.handler);
+        else
+            l.target.removeEventListener(l.type, this, l.handler);
+    }
 }
 
 void SelectionView::startScrollDown(MouseEvent&)
