@@ -23,6 +23,8 @@ namespace {
 
 using S = AppSettings;
 
+static_assert(SelectionView::mMaxNumberOfApps == S::MULTI_APP_NUMBER_OF_APPS, "one button slot per sub-application");
+
 bool usesRussianTitles()
 {
     return (Capabilities::language() == "ru" && S::ENABLE_RUSSIAN_TRANSLATION) || S::FORCE_RUSSIAN_TRANSLATION;
