@@ -41,14 +41,21 @@ void FractionAnswerRenderer::step7PositionShiftableObjects()
 
 void FractionAnswerRenderer::createAnswerObjects()
 {
-    mResFracLeftOperand = std::make_shared<Operand>(mApp);
-    mResFracTopOperand = std::make_shared<Operand>(mApp);
-    mResFracSeparator = AssetFactory::ImgFractionSeparator.make();
-    mResFracBottomOperand = std::make_shared<Operand>(mApp);
-    mGameView->addChildAt(mResFracLeftOperand, 1);
-    mGameView->addChildAt(mResFracTopOperand, 1);
-    mGameView->addChildAt(mResFracSeparator, 1);
-    mGameView->addChildAt(mResFracBottomOperand, 1);
+    createFractionObjects(mResFracLeftOperand, mResFracTopOperand, mResFracSeparator, mResFracBottomOperand);
+}
+
+// Each at index 1: a later part lies below the earlier ones.
+void FractionAnswerRenderer::createFractionObjects(std::shared_ptr<Operand>& whole, std::shared_ptr<Operand>& numerator,
+                                                   std::shared_ptr<Bitmap>& bar, std::shared_ptr<Operand>& denominator)
+{
+    whole = std::make_shared<Operand>(mApp);
+    numerator = std::make_shared<Operand>(mApp);
+    bar = AssetFactory::ImgFractionSeparator.make();
+    denominator = std::make_shared<Operand>(mApp);
+    mGameView->addChildAt(whole, 1);
+    mGameView->addChildAt(numerator, 1);
+    mGameView->addChildAt(bar, 1);
+    mGameView->addChildAt(denominator, 1);
 }
 
 void FractionAnswerRenderer::hideAnswerObjects()

@@ -76,6 +76,10 @@ protected:
     // Creates the answer's objects and adds them to the game view (after the
     // family's own).
     void createAnswerObjects();
+    // Creates the four objects of a fraction and adds them to the game view
+    // in the order whole part, numerator, bar, denominator.
+    void createFractionObjects(std::shared_ptr<Operand>& whole, std::shared_ptr<Operand>& numerator,
+                               std::shared_ptr<Bitmap>& bar, std::shared_ptr<Operand>& denominator);
     void hideAnswerObjects();
     // Sets TASK_POSITION_LEFT, TASK_POSITION_TOP and mOperandHeight.
     void beginLayout();

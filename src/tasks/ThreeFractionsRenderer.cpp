@@ -1,6 +1,5 @@
 #include "tasks/ThreeFractionsRenderer.h"
 
-#include "media/AssetFactory.h"
 #include "platform/Bitmap.h"
 #include "tasks/FractionLayout.h"
 #include "tasks/FractionOperationManager.h"
@@ -26,27 +25,12 @@ ThreeFractionsRenderer::~ThreeFractionsRenderer() = default;
 
 void ThreeFractionsRenderer::step1Initialize()
 {
-    mLFracLeftOperand = std::make_shared<Operand>(mApp);
-    mLFracTopOperand = std::make_shared<Operand>(mApp);
-    mLFracSeparator = AssetFactory::ImgFractionSeparator.make();
-    mLFracBottomOperand = std::make_shared<Operand>(mApp);
+    createFractionObjects(mLFracLeftOperand, mLFracTopOperand, mLFracSeparator, mLFracBottomOperand);
     mOperator = std::make_shared<Operand>(mApp);
-    mRFracLeftOperand = std::make_shared<Operand>(mApp);
-    mRFracTopOperand = std::make_shared<Operand>(mApp);
-    mRFracSeparator = AssetFactory::ImgFractionSeparator.make();
-    mRFracBottomOperand = std::make_shared<Operand>(mApp);
+    mGameView->addChildAt(mOperator, 1);
+    createFractionObjects(mRFracLeftOperand, mRFracTopOperand, mRFracSeparator, mRFracBottomOperand);
     mEquals = std::make_shared<Operand>(mApp);
     mEquals->setValue(Operand::EQUALS);
-    // Each at index 1: a later part lies below the earlier ones.
-    mGameView->addChildAt(mLFracLeftOperand, 1);
-    mGameView->addChildAt(mLFracTopOperand, 1);
-    mGameView->addChildAt(mLFracSeparator, 1);
-    mGameView->addChildAt(mLFracBottomOperand, 1);
-    mGameView->addChildAt(mOperator, 1);
-    mGameView->addChildAt(mRFracLeftOperand, 1);
-    mGameView->addChildAt(mRFracTopOperand, 1);
-    mGameView->addChildAt(mRFracSeparator, 1);
-    mGameView->addChildAt(mRFracBottomOperand, 1);
     mGameView->addChildAt(mEquals, 1);
     createAnswerObjects();
 }
