@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -478,6 +480,12 @@ const ModeTable kModes[] = {
     {177, Op::Divide, kProducts, Denominators::Any, Form::Improper, Input::On},
     {193, Op::Divide, kProducts, Denominators::Any, Form::MixedLowest, Input::On},
 };
+
+// Names the row in test listings.
+void PrintTo(const ModeTable& row, std::ostream* out)
+{
+    *out << "mode " << row.mode;
+}
 
 using Int = std::int64_t;
 
