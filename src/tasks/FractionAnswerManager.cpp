@@ -11,17 +11,23 @@ bool FractionAnswerManager::anyRecognitionError() const
            mCurrentAnswerLeftRecognitionError;
 }
 
+const Fraction& FractionAnswerManager::askedFraction() const
+{
+    return mResultFraction;
+}
+
 std::optional<bool> FractionAnswerManager::completeAnswerIsRight() const
 {
     if (anyRecognitionError()) {
         return std::nullopt;
     }
+    const Fraction& asked = askedFraction();
     if (mCurrentAnswerTopEntered && mCurrentAnswerBottomEntered) {
-        return mResultFraction.compare(mCurrentAnswerTop, mCurrentAnswerBottom,
-                                       mCurrentAnswerLeftEntered ? mCurrentAnswerLeft : 0);
+        return asked.compare(mCurrentAnswerTop, mCurrentAnswerBottom,
+                             mCurrentAnswerLeftEntered ? mCurrentAnswerLeft : 0);
     }
     if (mCurrentAnswerLeftEntered && !mCurrentAnswerTopEntered && !mCurrentAnswerBottomEntered) {
-        return mResultFraction.compare(0, 1, mCurrentAnswerLeft);
+        return asked.compare(0, 1, mCurrentAnswerLeft);
     }
     return std::nullopt;
 }
@@ -32,15 +38,15 @@ bool FractionAnswerManager::step4ProcessAnswer(const std::optional<RecognitionRe
 {
     mCurrentTaskCompleted = false;
     if (const std::optional<bool> right = completeAnswerIsRight()) {
-        FractionAnswerRenderer& renderer = answerRenderer();
+        const FractionAnswerRenderer::FractionParts answer = answerRenderer().answerParts();
         const auto redraw = [&](bool entered, double value, Operand& part) {
             if (entered) {
                 part.setFloatValue(value, !*right, *right);
             }
         };
-        redraw(mCurrentAnswerLeftEntered, mCurrentAnswerLeft, *renderer.mResFracLeftOperand);
-        redraw(mCurrentAnswerTopEntered, mCurrentAnswerTop, *renderer.mResFracTopOperand);
-        redraw(mCurrentAnswerBottomEntered, mCurrentAnswerBottom, *renderer.mResFracBottomOperand);
+        redraw(mCurrentAnswerLeftEntered, mCurrentAnswerLeft, answer.whole);
+        redraw(mCurrentAnswerTopEntered, mCurrentAnswerTop, answer.numerator);
+        redraw(mCurrentAnswerBottomEntered, mCurrentAnswerBottom, answer.denominator);
         mCurrentTaskCompleted = *right;
     }
     answerRenderer().step9SetFinalPositionAndShowAnswer();

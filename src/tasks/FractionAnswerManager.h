@@ -33,6 +33,10 @@ public:
     // three) or while a part is unreadable.
     std::optional<bool> completeAnswerIsRight() const;
 
+    // The fraction the child is asked for: the result, unless the family
+    // asks another fraction of its task.
+    virtual const Fraction& askedFraction() const;
+
     Fraction mResultFraction;                                            // the expected answer
     double mCurrentAnswerTop = std::numeric_limits<double>::quiet_NaN(); // numerator last read
     bool mCurrentAnswerTopEntered = false;                               // a readable numerator is stored

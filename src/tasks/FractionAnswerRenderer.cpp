@@ -10,7 +10,6 @@
 #include "tasks/Operand.h"
 #include "views/GameView.h"
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -42,14 +41,21 @@ void FractionAnswerRenderer::step7PositionShiftableObjects()
 
 void FractionAnswerRenderer::createAnswerObjects()
 {
-    mResFracLeftOperand = std::make_shared<Operand>(mApp);
-    mResFracTopOperand = std::make_shared<Operand>(mApp);
-    mResFracSeparator = AssetFactory::ImgFractionSeparator.make();
-    mResFracBottomOperand = std::make_shared<Operand>(mApp);
-    mGameView->addChildAt(mResFracLeftOperand, 1);
-    mGameView->addChildAt(mResFracTopOperand, 1);
-    mGameView->addChildAt(mResFracSeparator, 1);
-    mGameView->addChildAt(mResFracBottomOperand, 1);
+    createFractionObjects(mResFracLeftOperand, mResFracTopOperand, mResFracSeparator, mResFracBottomOperand);
+}
+
+// Each at index 1: a later part lies below the earlier ones.
+void FractionAnswerRenderer::createFractionObjects(std::shared_ptr<Operand>& whole, std::shared_ptr<Operand>& numerator,
+                                                   std::shared_ptr<Bitmap>& bar, std::shared_ptr<Operand>& denominator)
+{
+    whole = std::make_shared<Operand>(mApp);
+    numerator = std::make_shared<Operand>(mApp);
+    bar = AssetFactory::ImgFractionSeparator.make();
+    denominator = std::make_shared<Operand>(mApp);
+    mGameView->addChildAt(whole, 1);
+    mGameView->addChildAt(numerator, 1);
+    mGameView->addChildAt(bar, 1);
+    mGameView->addChildAt(denominator, 1);
 }
 
 void FractionAnswerRenderer::hideAnswerObjects()
@@ -58,6 +64,11 @@ void FractionAnswerRenderer::hideAnswerObjects()
         part->setVisible(false);
     }
     mResFracSeparator->setVisible(false);
+}
+
+FractionAnswerRenderer::FractionParts FractionAnswerRenderer::answerParts() const
+{
+    return {*mResFracLeftOperand, *mResFracTopOperand, *mResFracSeparator, *mResFracBottomOperand};
 }
 
 void FractionAnswerRenderer::beginLayout()
@@ -70,39 +81,42 @@ void FractionAnswerRenderer::beginLayout()
 // The buttons stand on the places of the parts: the whole-part button on the
 // top line, numerator and denominator buttons above and below the bar, close
 // to it when the rows are too low for the button to be centred in its row.
-void FractionAnswerRenderer::layOutAnswer(double x)
+double FractionAnswerRenderer::layOutAnswer(double x)
 {
+    const FractionParts answer = answerParts();
     const double top = TASK_POSITION_TOP;
     const double size = mFracInputButtonSize;
-    mResFracSeparator->setWidth(mDefaultSeparatorWidth);
+    answer.bar.setWidth(mDefaultSeparatorWidth);
     mGameView->mBtnFracInputLeft->setX(x);
     mGameView->mBtnFracInputLeft->setY(top + (mOperandHeight - size) / 2);
     if (mWithLeftInput) {
         x += size + mGap;
     }
-    const double barY = FractionLayout::barY(top, mOperandHeight, *mResFracSeparator);
-    mResFracSeparator->setX(x);
-    mResFracSeparator->setY(barY);
+    const double barY = FractionLayout::barY(top, mOperandHeight, answer.bar);
+    answer.bar.setX(x);
+    answer.bar.setY(barY);
     const bool lowRows = mOperandHeight - mGap <= size;
     const double offset = lowRows ? mHalfGap : (mOperandHeight - size) / 2;
     mGameView->mBtnFracInputTop->setX(x);
     mGameView->mBtnFracInputTop->setY(barY - size - offset);
     mGameView->mBtnFracInputBottom->setX(x);
-    mGameView->mBtnFracInputBottom->setY(barY + mResFracSeparator->height() + offset);
-    for (const auto& part : {mResFracLeftOperand, mResFracTopOperand, mResFracBottomOperand}) {
+    mGameView->mBtnFracInputBottom->setY(barY + answer.bar.height() + offset);
+    for (Operand* part : {&answer.whole, &answer.numerator, &answer.denominator}) {
         part->clear();
     }
-    mResFracLeftOperand->setY(top);
-    mResFracTopOperand->setY(FractionLayout::numeratorY(barY, mOperandHeight));
-    mResFracBottomOperand->setY(FractionLayout::denominatorY(barY, *mResFracSeparator));
+    answer.whole.setY(top);
+    answer.numerator.setY(FractionLayout::numeratorY(barY, mOperandHeight));
+    answer.denominator.setY(FractionLayout::denominatorY(barY, answer.bar));
+    return x + mDefaultSeparatorWidth + mGap;
 }
 
 void FractionAnswerRenderer::showEmptyAnswer()
 {
-    for (const auto& part : {mResFracLeftOperand, mResFracTopOperand, mResFracBottomOperand}) {
+    const FractionParts answer = answerParts();
+    for (Operand* part : {&answer.whole, &answer.numerator, &answer.denominator}) {
         part->setVisible(false);
     }
-    mResFracSeparator->setVisible(true);
+    answer.bar.setVisible(true);
     if (mGameView->mDontEnableFracInputButtonsOnStep5) {
         mGameView->mShowFracInputTopOnEnableAnswerInput = true;
         mGameView->mShowFracInputBottomOnEnableAnswerInput = true;
@@ -117,16 +131,17 @@ void FractionAnswerRenderer::showEmptyAnswer()
 std::optional<FractionAnswerRenderer::Part> FractionAnswerRenderer::openPart() const
 {
     FractionAnswerManager& m = *mAnswerManager;
+    const FractionParts answer = answerParts();
     switch (mGameView->mCurrentFracBoard) {
         case GameView::FRAC_BOARD_TOP:
             return Part{m.mCurrentAnswerTop, m.mCurrentAnswerTopEntered, m.mCurrentAnswerTopRecognitionError,
-                        *mResFracTopOperand};
+                        answer.numerator};
         case GameView::FRAC_BOARD_BOTTOM:
             return Part{m.mCurrentAnswerBottom, m.mCurrentAnswerBottomEntered, m.mCurrentAnswerBottomRecognitionError,
-                        *mResFracBottomOperand};
+                        answer.denominator};
         case GameView::FRAC_BOARD_LEFT:
             return Part{m.mCurrentAnswerLeft, m.mCurrentAnswerLeftEntered, m.mCurrentAnswerLeftRecognitionError,
-                        *mResFracLeftOperand};
+                        answer.whole};
         default:
             return std::nullopt;
     }
@@ -159,32 +174,23 @@ void FractionAnswerRenderer::step9SetFinalPositionAndShowAnswer()
     if (const std::optional<Part> part = openPart(); part && !part->operand.mClear) {
         part->operand.setVisible(true);
     }
+    const FractionParts answer = answerParts();
     const double size = mFracInputButtonSize;
     double x = mGameView->mBtnFracInputLeft->x();
     if (!mAnswerManager->mCurrentTaskCompleted && mWithLeftInput) {
         x += size;
     }
     if (mWithLeftInput) {
-        if (!mResFracLeftOperand->mClear) {
-            mResFracLeftOperand->setX(x);
-            x += mResFracLeftOperand->width();
+        if (!answer.whole.mClear) {
+            answer.whole.setX(x);
+            x += answer.whole.width();
         } else {
             x += mGap;
         }
     }
-    const double topWidth = mResFracTopOperand->visible() ? mResFracTopOperand->width() : size;
-    const double bottomWidth = mResFracBottomOperand->visible() ? mResFracBottomOperand->width() : size;
-    const double barWidth = std::max({mDefaultSeparatorWidth, topWidth, bottomWidth});
-    mResFracSeparator->setX(x);
-    mResFracSeparator->setWidth(barWidth);
-    const auto place = [&](Operand& part, double width, SimpleButton& button) {
-        part.setX(x + (barWidth - width) / 2);
-        if (button.visible()) {
-            button.setX(part.visible() ? part.x() + part.width() : part.x());
-        }
-    };
-    place(*mResFracTopOperand, topWidth, *mGameView->mBtnFracInputTop);
-    place(*mResFracBottomOperand, bottomWidth, *mGameView->mBtnFracInputBottom);
+    answer.bar.setX(x);
+    FractionLayout::centreAnswer(answer.bar, mDefaultSeparatorWidth, size, answer.numerator,
+                                 *mGameView->mBtnFracInputTop, answer.denominator, *mGameView->mBtnFracInputBottom);
 }
 
 void FractionAnswerRenderer::step10HideIncorrectAnswer()
@@ -202,12 +208,13 @@ void FractionAnswerRenderer::step10HideIncorrectAnswer()
 void FractionAnswerRenderer::showJudgedPartsInNormalColor(const Operand* except)
 {
     const FractionAnswerManager& m = *mAnswerManager;
+    const FractionParts answer = answerParts();
     const auto normal = [except](bool entered, Operand& part) {
         if (entered && &part != except && part.mCurrentColor == Operand::COLOR_RED) {
             part.setLastValueInNormalColor();
         }
     };
-    normal(m.mCurrentAnswerLeftEntered, *mResFracLeftOperand);
-    normal(m.mCurrentAnswerTopEntered, *mResFracTopOperand);
-    normal(m.mCurrentAnswerBottomEntered, *mResFracBottomOperand);
+    normal(m.mCurrentAnswerLeftEntered, answer.whole);
+    normal(m.mCurrentAnswerTopEntered, answer.numerator);
+    normal(m.mCurrentAnswerBottomEntered, answer.denominator);
 }

@@ -16,8 +16,10 @@ class SimpleButton;
 // numerator, bar and denominator after the equals sign; the game view's
 // input buttons that open the boards for them; the storing of each part
 // read on its board (step 8), the placing of the answer (step 9) and the
-// erasing of a part (step 10). The family lays out its task in front of the
-// answer and calls layOutAnswer with the x where the answer begins.
+// erasing of a part (step 10). The family lays out its task around the
+// answer and calls layOutAnswer with the x where the answer begins. A family
+// that asks another fraction of its task than the result names that
+// fraction's objects in answerParts; the answer is written into them.
 //
 // While a board is open the answer is drawn as written, in normal colour; it
 // turns green or red only when the manager judges it.
@@ -50,6 +52,18 @@ public:
     double TASK_POSITION_LEFT = 0; // x of the task's left edge; 50 from the first task on
     double TASK_POSITION_TOP = 0;  // y of the task's top line; 250 (sling game) or 310
 
+    // The objects that show one fraction of a task.
+    struct FractionParts {
+        Operand& whole;
+        Operand& numerator;
+        Bitmap& bar;
+        Operand& denominator;
+    };
+    // The objects of the asked fraction, into which the child's parts are
+    // written: the answer after the equals sign, unless the family asks
+    // another fraction of its task.
+    virtual FractionParts answerParts() const;
+
     // The answer's fraction bar, for tests and screenshots.
     std::shared_ptr<Bitmap> answerSeparator() const { return mResFracSeparator; }
     // Height of one row of digits at the current rendering scale.
@@ -62,13 +76,17 @@ protected:
     // Creates the answer's objects and adds them to the game view (after the
     // family's own).
     void createAnswerObjects();
+    // Creates the four objects of a fraction and adds them to the game view
+    // in the order whole part, numerator, bar, denominator.
+    void createFractionObjects(std::shared_ptr<Operand>& whole, std::shared_ptr<Operand>& numerator,
+                               std::shared_ptr<Bitmap>& bar, std::shared_ptr<Operand>& denominator);
     void hideAnswerObjects();
     // Sets TASK_POSITION_LEFT, TASK_POSITION_TOP and mOperandHeight.
     void beginLayout();
-    // Places the answer's input buttons and bar from x on, and empties the
-    // answer.
-    void layOutAnswer(double x);
-    // The task is shown: the answer empty, its bar and input buttons visible
+    // Places the asked fraction's input buttons and bar from x on, and
+    // empties it. Returns the x after it and a gap.
+    double layOutAnswer(double x);
+    // The task is shown: the asked fraction empty, its bar and input buttons visible
     // (or left for the game view to show when it opens the answer input).
     void showEmptyAnswer();
 

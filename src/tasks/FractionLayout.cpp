@@ -1,6 +1,7 @@
 #include "tasks/FractionLayout.h"
 
 #include "platform/Bitmap.h"
+#include "platform/SimpleButton.h"
 #include "shell/AppSettings.h"
 #include "tasks/Fraction.h"
 #include "tasks/Operand.h"
@@ -40,6 +41,23 @@ double FractionLayout::place(double x, double top, double rowHeight, bool withWh
     denominator.setX(x + (barWidth - denominator.width()) * 0.5);
     denominator.setY(denominatorY(y, bar));
     return x + barWidth;
+}
+
+void FractionLayout::centreAnswer(Bitmap& bar, double leastWidth, double emptyWidth, Operand& numerator,
+                                  SimpleButton& numeratorButton, Operand& denominator, SimpleButton& denominatorButton)
+{
+    const double topWidth = numerator.visible() ? numerator.width() : emptyWidth;
+    const double bottomWidth = denominator.visible() ? denominator.width() : emptyWidth;
+    const double barWidth = std::max({leastWidth, topWidth, bottomWidth});
+    bar.setWidth(barWidth);
+    const auto place = [&](Operand& part, double width, SimpleButton& button) {
+        part.setX(bar.x() + (barWidth - width) / 2);
+        if (button.visible()) {
+            button.setX(part.visible() ? part.x() + part.width() : part.x());
+        }
+    };
+    place(numerator, topWidth, numeratorButton);
+    place(denominator, bottomWidth, denominatorButton);
 }
 
 double FractionLayout::barY(double top, double rowHeight, const Bitmap& bar)

@@ -54,9 +54,9 @@ protected:
     // (0 for a part with nothing drawn).
     std::vector<int> colours() const
     {
+        const auto answer = this->renderer->answerParts();
         std::vector<int> result;
-        for (const auto& part : {this->renderer->mResFracLeftOperand, this->renderer->mResFracTopOperand,
-                                 this->renderer->mResFracBottomOperand}) {
+        for (const Operand* part : {&answer.whole, &answer.numerator, &answer.denominator}) {
             result.push_back(part->mClear ? 0 : part->mCurrentColor);
         }
         return result;
