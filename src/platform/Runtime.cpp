@@ -190,6 +190,14 @@ Timer* Runtime::nextDueTimer() const
     return best;
 }
 
+int Runtime::runningTimerCount() const
+{
+    return static_cast<int>(std::count_if(mTimers.begin(), mTimers.end(), [](const std::weak_ptr<Timer>& w) {
+        auto t = w.lock();
+        return t && t->running();
+    }));
+}
+
 double Runtime::nextEventTimeMs() const
 {
     double t = mNextFrame;

@@ -87,6 +87,10 @@ public:
     void drainPosted();
     // Number of frames ("enterFrame" rounds) so far.
     std::uint64_t frameCount() const { return mFrameCount; }
+    // Timers that will still fire, and objects listening for "enterFrame"
+    // (what a view that was left must not leave behind).
+    int runningTimerCount() const;
+    int frameListenerCount() const { return static_cast<int>(mFrameListenerRaw.size()); }
 
     // ---- Rendering ----
     // Draws the stage (its colour, then the tree) onto cr with cr's current
