@@ -8,19 +8,40 @@
 
 namespace {
 
-// One box fixture of `width` x `height` pixels on `body`.
-void addBox(b2Body* body, double width, double height, float density, float restitution, bool sensor)
+// How each of a target's three bodies is made.
+struct Part {
+    int objectID;
+    b2BodyType type;
+    float density;
+    float restitution;
+    bool sensor;
+};
+
+constexpr Part BLOCKER{PhysxMathAttack::OBJECT_ID_BLOCKER, b2_kinematicBody, 100, 1, false};
+constexpr Part TARGET_CORE{PhysxMathAttack::OBJECT_ID_TARGET, b2_dynamicBody, 0.01f, 0, true};
+constexpr Part BLOCKER_CORE{PhysxMathAttack::OBJECT_ID_BLOCKER_CORE, b2_dynamicBody, 0.01f, 0, true};
+
+// A frictionless box body of `width` x `height` pixels centred at (x, y)
+// pixels, carrying `record` (whose kind the part sets).
+b2Body* createPart(PhysicsWorld& world, const Part& part, BodyUserData record, double x, double y, double width,
+                   double height)
 {
     constexpr double scale = PhysicsWorld::WORLD_SCALE;
+    record.objectID = part.objectID;
+    b2BodyDef def;
+    def.type = part.type;
+    def.position.Set(static_cast<float>(x / scale), static_cast<float>(y / scale));
+    b2Body* body = world.createBody(def, std::move(record));
     b2PolygonShape box;
     box.SetAsBox(static_cast<float>(width / 2 / scale), static_cast<float>(height / 2 / scale));
     b2FixtureDef fixture;
     fixture.shape = &box;
-    fixture.density = density;
+    fixture.density = part.density;
     fixture.friction = 0;
-    fixture.restitution = restitution;
-    fixture.isSensor = sensor;
+    fixture.restitution = part.restitution;
+    fixture.isSensor = part.sensor;
     body->CreateFixture(&fixture);
+    return body;
 }
 
 } // namespace
@@ -70,40 +91,22 @@ void MathAttackFlyingTarget::destroy()
 b2Body* MathAttackFlyingTarget::createTargetCore(double x, double y)
 {
     BodyUserData record;
-    record.objectID = PhysxMathAttack::OBJECT_ID_TARGET;
     record.targetNummber = mTargetNumber;
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position.Set(static_cast<float>(x / mWorldScale), static_cast<float>(y / mWorldScale));
-    b2Body* core = mWorld.createBody(def, record);
-    addBox(core, TARGET_WIDTH, TARGET_HEIGHT, 0.01f, 0, true);
-    return core;
+    return createPart(mWorld, TARGET_CORE, record, x, y, TARGET_WIDTH, TARGET_HEIGHT);
 }
 
 b2Body* MathAttackFlyingTarget::createBlockerBox(double x, double y, double width, double height)
 {
     BodyUserData record;
-    record.objectID = PhysxMathAttack::OBJECT_ID_BLOCKER;
     record.image = mTargetImage;
-    b2BodyDef def;
-    def.type = b2_kinematicBody;
-    def.position.Set(static_cast<float>(x / mWorldScale), static_cast<float>(y / mWorldScale));
-    b2Body* blocker = mWorld.createBody(def, record);
-    addBox(blocker, width, height, 100, 1, false);
-    return blocker;
+    return createPart(mWorld, BLOCKER, record, x, y, width, height);
 }
 
 b2Body* MathAttackFlyingTarget::createBlockerCoreBox(double x, double y, double width, double height)
 {
     BodyUserData record;
-    record.objectID = PhysxMathAttack::OBJECT_ID_BLOCKER_CORE;
     record.targetNummber = mTargetNumber;
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position.Set(static_cast<float>(x / mWorldScale), static_cast<float>(y / mWorldScale));
-    b2Body* core = mWorld.createBody(def, record);
-    addBox(core, width, height, 0.01f, 0, true);
-    return core;
+    return createPart(mWorld, BLOCKER_CORE, record, x, y, width, height);
 }
 
 void MathAttackFlyingTarget::weldToBlocker(b2Body* core, const b2Vec2& anchor)

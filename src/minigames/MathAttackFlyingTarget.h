@@ -54,8 +54,6 @@ private:
     b2Body* createTargetCore(double x, double y);
     void weldToBlocker(b2Body* core, const b2Vec2& anchor);
 
-    static constexpr double mWorldScale = 30; // design pixels per metre
-
     int mTargetNumber;
     PhysicsWorld& mWorld;
     DisplayObjectContainer& mPhysx;

@@ -1,7 +1,5 @@
 #include "minigames/SplitWheelBirds.h"
 
-#include "media/AssetFactory.h"
-#include "media/BitmapSprite.h"
 #include "minigames/PhysicsWorld.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Logger.h"
@@ -20,32 +18,8 @@ SplitWheelBirds::SplitWheelBirds(PhysicsWorld& world, DisplayObjectContainer& vi
 
 unsigned SplitWheelBirds::createBird(double x, double y, const b2Vec2& velocity)
 {
-    BodyUserData record;
-    record.objectID = OBJECT_ID_BIRD;
-    record.image = std::make_shared<BitmapSprite>(AssetFactory::Bird.make(), true, 0, true);
-    record.birdIndex = getNextFreeBirdIndex();
-    // Placed at once, so the picture never shows at the view's origin
-    // before the next frame moves it.
-    record.image->setX(x * mWorldScale);
-    record.image->setY(y * mWorldScale);
-    mView.addChild(record.image);
-    const unsigned index = record.birdIndex;
-
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position.Set(static_cast<float>(x), static_cast<float>(y));
-    b2Body* bird = mWorld.createBody(def, std::move(record));
-    b2CircleShape circle;
-    circle.m_radius = static_cast<float>(mBirdWorldRadius);
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = 1;
-    fixture.friction = 0;
-    fixture.restitution = 1;
-    bird->CreateFixture(&fixture);
-    bird->SetLinearVelocity(velocity);
-    mBirds.put(index, bird);
-    return index;
+    static constexpr BirdPool::BirdBody BIRD{OBJECT_ID_BIRD, mBirdWorldRadius, 1, 0, 1};
+    return mBirds.createBird(mWorld, mView, BIRD, x, y, velocity);
 }
 
 void SplitWheelBirds::launched(unsigned index)
