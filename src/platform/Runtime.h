@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -87,10 +89,10 @@ public:
     void drainPosted();
     // Number of frames ("enterFrame" rounds) so far.
     std::uint64_t frameCount() const { return mFrameCount; }
-    // Timers that will still fire, and objects listening for "enterFrame"
-    // (what a view that was left must not leave behind).
-    int runningTimerCount() const;
-    int frameListenerCount() const { return static_cast<int>(mFrameListenerRaw.size()); }
+    // Timers that will fire (started and alive), and objects listening for
+    // "enterFrame": what a view left behind when it was closed.
+    std::size_t runningTimerCount() const;
+    std::size_t enterFrameListenerCount() const { return mFrameListenerRaw.size(); }
 
     // ---- Rendering ----
     // Draws the stage (its colour, then the tree) onto cr with cr's current
@@ -137,8 +139,9 @@ private:
     Runtime* mPrevious = nullptr;
 
     std::mutex mPostMutex;
-    std::vector<std::function<void()>> mPosted;
-    std::vector<std::function<void()>> mQueuedInput;
+    std::deque<std::function<void()>> mPosted;      // posted, not yet taken by a drain (under mPostMutex)
+    std::deque<std::function<void()>> mPostedBatch; // taken by a drain in one swap, run in order
+    std::deque<std::function<void()>> mQueuedInput;
     int mEventDepth = 0;
 
     std::vector<std::weak_ptr<Timer>> mTimers;

@@ -453,16 +453,16 @@ TEST_F(MathAttackTest, LeavingEndsEveryEffectTimerAndListener)
         game->rewardRightAnswer();
         runtime.pointerDown(640, 655);
         runtime.pointerMove(600, 700);
-        ASSERT_GE(runtime.runningTimerCount(), 2);
-        ASSERT_EQ(runtime.frameListenerCount(), 1);
+        ASSERT_GE(runtime.runningTimerCount(), 2u);
+        ASSERT_EQ(runtime.enterFrameListenerCount(), 1u);
 
         if (stopFirst) {
             game->stop();
-            EXPECT_GE(runtime.runningTimerCount(), 2) << "a stop lets the effects run on";
+            EXPECT_GE(runtime.runningTimerCount(), 2u) << "a stop lets the effects run on";
         }
         game->leave();
-        EXPECT_EQ(runtime.runningTimerCount(), 0);
-        EXPECT_EQ(runtime.frameListenerCount(), 0);
+        EXPECT_EQ(runtime.runningTimerCount(), 0u);
+        EXPECT_EQ(runtime.enterFrameListenerCount(), 0u);
         EXPECT_FALSE(runtime.stage().hasEventListener(MouseEvent::MOUSE_MOVE));
         EXPECT_FALSE(runtime.stage().hasEventListener(MouseEvent::MOUSE_UP));
         EXPECT_TRUE(effects().empty());
