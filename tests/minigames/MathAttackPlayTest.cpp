@@ -1,3 +1,4 @@
+#include "minigames/InterceptingChild.h"
 #include "minigames/MathAttackFixture.h"
 #include "platform/Bitmap.h"
 #include "platform/Point.h"
@@ -13,20 +14,15 @@ namespace {
 
 constexpr int FPS = 60;
 
-// A child who answers every task right 1.5 seconds after it shows and
-// shoots each bird at the lowest target still in play: it pulls the bird to
-// where a straight flight meets that target's core, and waits while the
-// core faces away from the sling (the blocker would only bounce the bird).
-class InterceptingChild {
+// A child who answers every task right 1.5 seconds after it shows (the
+// first at the start, the others when the bird before is taken) and shoots
+// like InterceptingChild.
+class AnsweringChild {
 public:
-    static constexpr int ANSWER_FRAMES = 90;  // from a task shown to its right answer
-    static constexpr double PULL = 140;       // pixels of pull, a little short of the ring
-    static constexpr double CORE_OFFSET = 37; // pixels from the blocker's centre to its core
-    static constexpr double FACING = 0.5;     // cosine: the core must face the bird this much
+    static constexpr int ANSWER_FRAMES = 90; // from a task shown to its right answer
 
-    InterceptingChild(HeadlessRuntime& runtime, PhysxMathAttack& game) : mRuntime(runtime), mGame(game) {}
+    AnsweringChild(HeadlessRuntime& runtime, PhysxMathAttack& game) : mGame(game), mAim(runtime, game) {}
 
-    // The level starts with its first task shown.
     void start(int frame) { mAnswerAt = frame + ANSWER_FRAMES; }
 
     // Before frame `frame`: answer a task that is due, shoot when a shot lies.
@@ -36,70 +32,15 @@ public:
             mGame.rewardRightAnswer();
             mAnswerAt = -1;
         }
-        Point release;
-        if (!mGame.sling().isLoaded() || !aim(release))
-            return;
-        // Taking the bird shows the next task.
-        mRuntime.pointerDown(SlingNew::mSlingX, SlingNew::mSlingY + SlingNew::mSlingMinR);
-        mRuntime.pointerMove(release.x, release.y);
-        mRuntime.pointerUp(release.x, release.y);
-        mAnswerAt = frame + ANSWER_FRAMES;
-        ++shots;
+        if (mAim.shootIfAimed())
+            mAnswerAt = frame + ANSWER_FRAMES;
     }
 
-    int shots = 0;
+    int shots() const { return mAim.shots; }
 
 private:
-    // Where to let the bird go (design pixels) for a hit, if there is one.
-    bool aim(Point& release) const
-    {
-        b2Body* blocker = lowestTargetInPlay();
-        if (!blocker)
-            return false;
-        const double scale = PhysicsWorld::WORLD_SCALE;
-        const b2Vec2 centre(SlingNew::mSlingX / scale, SlingNew::mSlingY / scale);
-        const double pull = PULL / scale;                      // metres
-        const double speed = -SlingNew::mSlingVelocity * PULL; // m/s
-        const double arm = CORE_OFFSET / scale;                // metres
-        // The bird passes the sling centre pull / speed seconds after it
-        // leaves and then covers the distance to the core; the core moves
-        // on meanwhile: a few rounds settle the meeting time.
-        double t = 0.5;
-        b2Vec2 core;
-        double angle = 0;
-        for (int round = 0; round < 12; ++round) {
-            angle = blocker->GetAngle() + blocker->GetAngularVelocity() * t;
-            core = blocker->GetPosition() + static_cast<float>(t) * blocker->GetLinearVelocity() +
-                   b2Vec2(static_cast<float>(arm * std::sin(angle)), static_cast<float>(-arm * std::cos(angle)));
-            t = ((core - centre).Length() + pull) / speed + 1.0 / FPS;
-        }
-        if (core.y * scale < 20)
-            return false; // not in sight yet
-        b2Vec2 heading = core - centre;
-        heading.Normalize();
-        // The core's outer side at the meeting time, against the bird's way.
-        const double facing = -(std::sin(angle) * heading.x - std::cos(angle) * heading.y);
-        if (facing < FACING)
-            return false;
-        release = Point(SlingNew::mSlingX - heading.x * PULL, SlingNew::mSlingY - heading.y * PULL);
-        return true;
-    }
-
-    b2Body* lowestTargetInPlay() const
-    {
-        b2Body* lowest = nullptr;
-        for (int n = 1; n <= PhysxMathAttack::TARGETS; ++n) {
-            if (!mGame.targetLaunched(n) || mGame.removeTarget(n))
-                continue;
-            b2Body* blocker = mGame.flyingTarget(n).blocker();
-            if (!lowest || blocker->GetPosition().y > lowest->GetPosition().y)
-                lowest = blocker;
-        }
-        return lowest;
-    }
-
-    HeadlessRuntime& mRuntime;
     PhysxMathAttack& mGame;
+    InterceptingChild mAim;
     int mAnswerAt = -1;
 };
 
@@ -107,7 +48,7 @@ class MathAttackPlayTest : public MathAttackFixture {
 protected:
     // Plays the level until it ends or `minutes` of play have passed;
     // returns the frames played.
-    int playLevel(unsigned level, double minutes, InterceptingChild* child)
+    int playLevel(unsigned level, double minutes, AnsweringChild* child)
     {
         host.level = level;
         host.won = host.lost = 0;
@@ -146,12 +87,12 @@ TEST_F(MathAttackPlayTest, AChildWhoAlwaysAnswersRightAndAimsWinsLevelZero)
     for (std::uint64_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
         build(std::make_shared<SeededRandomSource>(seed));
-        InterceptingChild child(runtime, *game);
+        AnsweringChild child(runtime, *game);
         const int frames = playLevel(0, 15, &child);
-        EXPECT_EQ(host.won, 1) << "after " << frames / FPS << " s and " << child.shots << " shots";
+        EXPECT_EQ(host.won, 1) << "after " << frames / FPS << " s and " << child.shots() << " shots";
         EXPECT_EQ(host.lost, 0);
         EXPECT_EQ(game->ai().mCurrentAttackNumber, 7);
-        EXPECT_GE(child.shots, 21) << "a bird for every target at least";
+        EXPECT_GE(child.shots(), 21) << "a bird for every target at least";
         EXPECT_FALSE(game->isRunning());
         EXPECT_EQ(game->world().bodyCount(), 2);
     }
@@ -197,7 +138,7 @@ TEST_F(MathAttackPlayTest, NoLevelRunsForEver)
     for (unsigned level = 0; level < MathAttackAI::LEVELS; ++level) {
         SCOPED_TRACE(level);
         build(std::make_shared<SeededRandomSource>(100 + level));
-        InterceptingChild child(runtime, *game);
+        AnsweringChild child(runtime, *game);
         const bool nobody = level % 5 == 4;
         playLevel(level, 20, nobody ? nullptr : &child);
         // A loss is handed over when the base explosion has run.
