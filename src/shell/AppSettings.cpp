@@ -96,6 +96,38 @@ const std::array<double*, 21> kAppTitleXAdjustment{
     &AppSettings::APP19_BUTTON_TITLE_X_ADJUSTMENT, &AppSettings::APP20_BUTTON_TITLE_X_ADJUSTMENT,
     &AppSettings::APP21_BUTTON_TITLE_X_ADJUSTMENT};
 
+const std::array<double*, 21> kAppTitleYAdjustment{
+    &AppSettings::APP1_BUTTON_TITLE_Y_ADJUSTMENT,  &AppSettings::APP2_BUTTON_TITLE_Y_ADJUSTMENT,
+    &AppSettings::APP3_BUTTON_TITLE_Y_ADJUSTMENT,  &AppSettings::APP4_BUTTON_TITLE_Y_ADJUSTMENT,
+    &AppSettings::APP5_BUTTON_TITLE_Y_ADJUSTMENT,  &AppSettings::APP6_BUTTON_TITLE_Y_ADJUSTMENT,
+    &AppSettings::APP7_BUTTON_TITLE_Y_ADJUSTMENT,  &AppSettings::APP8_BUTTON_TITLE_Y_ADJUSTMENT,
+    &AppSettings::APP9_BUTTON_TITLE_Y_ADJUSTMENT,  &AppSettings::APP10_BUTTON_TITLE_Y_ADJUSTMENT,
+    &AppSettings::APP11_BUTTON_TITLE_Y_ADJUSTMENT, &AppSettings::APP12_BUTTON_TITLE_Y_ADJUSTMENT,
+    &AppSettings::APP13_BUTTON_TITLE_Y_ADJUSTMENT, &AppSettings::APP14_BUTTON_TITLE_Y_ADJUSTMENT,
+    &AppSettings::APP15_BUTTON_TITLE_Y_ADJUSTMENT, &AppSettings::APP16_BUTTON_TITLE_Y_ADJUSTMENT,
+    &AppSettings::APP17_BUTTON_TITLE_Y_ADJUSTMENT, &AppSettings::APP18_BUTTON_TITLE_Y_ADJUSTMENT,
+    &AppSettings::APP19_BUTTON_TITLE_Y_ADJUSTMENT, &AppSettings::APP20_BUTTON_TITLE_Y_ADJUSTMENT,
+    &AppSettings::APP21_BUTTON_TITLE_Y_ADJUSTMENT};
+const std::array<std::shared_ptr<IAppConfig>*, 21> kAppConfig{
+    &AppSettings::mAppConfig1,  &AppSettings::mAppConfig2,  &AppSettings::mAppConfig3,  &AppSettings::mAppConfig4,
+    &AppSettings::mAppConfig5,  &AppSettings::mAppConfig6,  &AppSettings::mAppConfig7,  &AppSettings::mAppConfig8,
+    &AppSettings::mAppConfig9,  &AppSettings::mAppConfig10, &AppSettings::mAppConfig11, &AppSettings::mAppConfig12,
+    &AppSettings::mAppConfig13, &AppSettings::mAppConfig14, &AppSettings::mAppConfig15, &AppSettings::mAppConfig16,
+    &AppSettings::mAppConfig17, &AppSettings::mAppConfig18, &AppSettings::mAppConfig19, &AppSettings::mAppConfig20,
+    &AppSettings::mAppConfig21};
+const std::array<std::string*, 21> kConfigSharedObjectName{
+    &AppSettings::CONFIG1_SHARED_OBJECT_NAME,  &AppSettings::CONFIG2_SHARED_OBJECT_NAME,
+    &AppSettings::CONFIG3_SHARED_OBJECT_NAME,  &AppSettings::CONFIG4_SHARED_OBJECT_NAME,
+    &AppSettings::CONFIG5_SHARED_OBJECT_NAME,  &AppSettings::CONFIG6_SHARED_OBJECT_NAME,
+    &AppSettings::CONFIG7_SHARED_OBJECT_NAME,  &AppSettings::CONFIG8_SHARED_OBJECT_NAME,
+    &AppSettings::CONFIG9_SHARED_OBJECT_NAME,  &AppSettings::CONFIG10_SHARED_OBJECT_NAME,
+    &AppSettings::CONFIG11_SHARED_OBJECT_NAME, &AppSettings::CONFIG12_SHARED_OBJECT_NAME,
+    &AppSettings::CONFIG13_SHARED_OBJECT_NAME, &AppSettings::CONFIG14_SHARED_OBJECT_NAME,
+    &AppSettings::CONFIG15_SHARED_OBJECT_NAME, &AppSettings::CONFIG16_SHARED_OBJECT_NAME,
+    &AppSettings::CONFIG17_SHARED_OBJECT_NAME, &AppSettings::CONFIG18_SHARED_OBJECT_NAME,
+    &AppSettings::CONFIG19_SHARED_OBJECT_NAME, &AppSettings::CONFIG20_SHARED_OBJECT_NAME,
+    &AppSettings::CONFIG21_SHARED_OBJECT_NAME};
+
 void setPlayMode(bool* mode, bool globalBackground)
 {
     for (bool* flag : {&AppSettings::USE_DRAG_N_DROP, &AppSettings::USE_MATH_TRAINER, &AppSettings::USE_FENDRIX,
@@ -171,6 +203,42 @@ std::string* AppSettings::taskTypeTitle(int n)
 double* AppSettings::taskTypeFontSize(int n)
 {
     return numbered(kTaskTypeFontSize, n);
+}
+
+bool AppSettings::appEnabled(int n)
+{
+    if (n == 1)
+        return true;
+    const bool* enabled = numbered(kAppEnabled, n);
+    return enabled && *enabled;
+}
+std::shared_ptr<IAppConfig>* AppSettings::appConfig(int n)
+{
+    return numbered(kAppConfig, n);
+}
+std::string* AppSettings::configSharedObjectName(int n)
+{
+    return numbered(kConfigSharedObjectName, n);
+}
+std::string* AppSettings::appButtonTitle(int n)
+{
+    return numbered(kAppTitle, n);
+}
+double* AppSettings::appButtonFontSize(int n)
+{
+    return numbered(kAppFontSize, n);
+}
+double* AppSettings::appButtonFontLeading(int n)
+{
+    return numbered(kAppFontLeading, n);
+}
+double* AppSettings::appButtonTitleXAdjustment(int n)
+{
+    return numbered(kAppTitleXAdjustment, n);
+}
+double* AppSettings::appButtonTitleYAdjustment(int n)
+{
+    return numbered(kAppTitleYAdjustment, n);
 }
 
 void AppSettings::enableDragAndDrop()

@@ -306,6 +306,7 @@ public:
     static constexpr int MULTI_APP_BUTTON_POSITION_BOTTOM = 4;
     static constexpr int MULTI_APP_BUTTON_SHAPE_SQUARE = 1;
     static constexpr int MULTI_APP_BUTTON_SHAPE_CIRCLE = 2;
+    static constexpr int MULTI_APP_NUMBER_OF_APPS = 21; // sub-applications a bundle can hold
 
     // ---- Per sub-application n = 1..21 ----
     // sub-application 1
@@ -505,6 +506,16 @@ public:
     static bool* useTaskType(int n);
     static std::string* taskTypeTitle(int n);
     static double* taskTypeFontSize(int n);
+    // Sub-application n's settings (n = 1..MULTI_APP_NUMBER_OF_APPS).
+    // Sub-application 1 always takes part; n = 2..21 when APPn_ENABLED is set.
+    static bool appEnabled(int n);
+    static std::shared_ptr<IAppConfig>* appConfig(int n);
+    static std::string* configSharedObjectName(int n);
+    static std::string* appButtonTitle(int n);
+    static double* appButtonFontSize(int n);
+    static double* appButtonFontLeading(int n);
+    static double* appButtonTitleXAdjustment(int n);
+    static double* appButtonTitleYAdjustment(int n);
 
     // ---- Play-mode switches: each sets all seven play-mode flags and USE_GLOBAL_BACKGROUND ----
     static void enableDragAndDrop();

@@ -19,6 +19,7 @@
 #include "views/ButtonLockManager.h"
 #include "views/GameView.h"
 #include "views/LevelButtonArt.h"
+#include "views/MyStats.h"
 #include "views/StartGameButton.h"
 
 #include <stdexcept>
@@ -188,8 +189,11 @@ void MainView::placeLevelWidgets()
 
 void MainView::addStats()
 {
-    if (AppSettings::SHOW_DEBUG_STATS)
-        Logger::info("the debug statistics overlay is not part of the program yet");
+    if (AppSettings::SHOW_DEBUG_STATS) {
+        auto stats = std::make_shared<MyStats>();
+        stats->updateCoordinates(STATS_X, STATS_Y);
+        mApp->addChild(stats); // above every view, for the whole run
+    }
     AppSettings::COMPRESS_METHOD = "lzma";
 }
 

@@ -37,6 +37,8 @@ public:
     static constexpr unsigned STAR_LEVEL = 14;    // level index of the star level
     static constexpr double INFO_BUTTON_X = 1046; // place of the info button
     static constexpr double INFO_BUTTON_Y = 693;
+    static constexpr double STATS_X = 1000; // place of the debug statistics overlay
+    static constexpr double STATS_Y = 0;
 
     // Display-object names, for finding the controls.
     static constexpr const char* BACK_BUTTON_NAME = "backToSelectionButton";

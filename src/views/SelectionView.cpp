@@ -42,19 +42,20 @@ SelectionView::SelectionView(Main* app) : mApp(app)
         mStarStats.push_back(std::make_shared<TextField>());
     setVisible(false);
     mButtonsContainer = std::make_shared<Sprite>();
-    // The side bar of a multi-application bundle lies behind the grid. It
-    // stays empty: its application buttons, arrows and scrolling come with
-    // the bundle, which this product does not use.
-    if (AppSettings::MULTI_APP_BUNDLE)
+    makeScrollImages();
+    if (AppSettings::MULTI_APP_BUNDLE) {
         mMultiAppButtonsContainer = std::make_shared<Sprite>();
+        mMultiAppButtonsContainer->setName("multiAppBar");
+        // The configuration the program started with is the first
+        // sub-application's, unless the start-up named it already.
+        if (!AppSettings::mAppConfig1)
+            AppSettings::mAppConfig1 = AppSettings::mCurrentAppConfig;
+    }
 
-    if (AppSettings::mCurrentAppConfig)
-        AppSettings::mCurrentAppConfig->addBundleButtons(*this);
-    else
-        Logger::warning("the selection screen has no configuration to lay out its topics");
+    layOutTopics();
 
     if (mMultiAppButtonsContainer)
-        addChild(mMultiAppButtonsContainer);
+        buildSideBar();
     addChild(mButtonsContainer);
     if (AppSettings::MULTI_APP_BUNDLE) {
         calculateButtonsContainerPosition();
@@ -74,6 +75,28 @@ SelectionView::SelectionView(Main* app) : mApp(app)
 }
 
 SelectionView::~SelectionView() = default;
+
+// The configuration in use adds its topics through the adders below.
+void SelectionView::layOutTopics()
+{
+    if (AppSettings::mCurrentAppConfig)
+        AppSettings::mCurrentAppConfig->addBundleButtons(*this);
+    else
+        Logger::warning("the selection screen has no configuration to lay out its topics");
+}
+
+// Back to an empty grid, as a new screen starts: the next configuration's
+// topics are numbered from 1 and placed from the first line, and a topic it
+// adds without suffixes keeps a row of 0s, not a previous topic's row.
+void SelectionView::clearTopicGrid()
+{
+    mButtonsContainer->removeChildren();
+    mBtn.fill(nullptr);
+    mButtonStorageSuffixes.fill(StorageSuffixRow{});
+    mNumberOfButtons = 0;
+    mNextLineY = 0;
+    mLastButtonX = mLastButtonY = mLastButtonWidth = mLastButtonHeight = 0;
+}
 
 void SelectionView::addDoubleButtonNextLine(const std::string& btnTitle, double titleXAdjustment)
 {
@@ -215,6 +238,8 @@ void SelectionView::activate()
     mApp->mCurrentView = Main::VIEW_SELECTION;
     updateStarStats();
     enableInteractivity();
+    if (AppSettings::MULTI_APP_BUNDLE && AppSettings::ENABLE_MULTI_APP_BUNDLE_SCROLLING)
+        positionMultiAppButtonsContainer();
     setVisible(true);
 }
 
@@ -264,6 +289,10 @@ void SelectionView::enableInteractivity()
         mBtn[n]->setEnabled(true);
         mBtn[n]->addEventListener(MouseEvent::CLICK, this, &SelectionView::onBtnClick);
     }
+    if (AppSettings::MULTI_APP_BUNDLE) {
+        enableAppBundleButtons();
+        enableScrolling();
+    }
 }
 
 void SelectionView::disableInteractivity()
@@ -271,6 +300,10 @@ void SelectionView::disableInteractivity()
     for (int n = 1; n <= mNumberOfButtons; ++n) {
         mBtn[n]->setEnabled(false);
         mBtn[n]->removeEventListener(MouseEvent::CLICK, this, &SelectionView::onBtnClick);
+    }
+    if (AppSettings::MULTI_APP_BUNDLE) {
+        disableAppBundleButtons();
+        disableScrolling();
     }
 }
 
@@ -329,10 +362,17 @@ void SelectionView::resetCurrentSettings()
     AppSettings::REDUCED_RENDERING_SCALE = 1.0;
 }
 
+// The grid, the overlay and the dialog keep their design places: the
+// application object scales and offsets them all. The side bar keeps its
+// place along its edge (a scrolled bar stays scrolled) and is anchored to the
+// visible edge again, its arrows with it.
 void SelectionView::updateOffset()
 {
-    // Without a side bar the grid, the overlay and the dialog keep their
-    // design places: the application object scales and offsets them all.
+    if (!AppSettings::MULTI_APP_BUNDLE || !mMultiAppButtonsContainer)
+        return;
+    placeBarAcrossEdge();
+    if (barIsColumn() && mScrollBundlesUp)
+        placeScrollArrows();
 }
 
 const StorageSuffixRow& SelectionView::storageSuffixRow(int topicNumber) const

@@ -6,10 +6,13 @@
 #include "views/StorageSuffixRow.h"
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+class Bitmap;
+class BitmapButton;
 class GameTypeSelectionDialog;
 class Main;
 class MouseEvent;
@@ -17,6 +20,7 @@ class Shape;
 class SimpleButton;
 class TextField;
 class Timer;
+class TimerEvent;
 
 // The first screen in topic mode: a grid of up to 20 topic buttons, each with
 // the topic's title and the child's star total over all its play modes, and,
@@ -28,12 +32,22 @@ class Timer;
 // forces one play mode, goes straight on); the chosen play mode leaves, with
 // the topic's storage suffix for that mode, for the level screen.
 //
-// Children, back to front: the multi-application side bar (only in a
-// multi-application bundle; empty so far), the grid, the overlay, the dialog.
-// Topic button n is named "topic<n>".
+// In a multi-application bundle (AppSettings::MULTI_APP_BUNDLE) the screen
+// is also the hub of up to 21 sub-applications, each with its own
+// configuration, topics and progress object: a side bar along one screen edge
+// holds one application button per sub-application taking part, the current
+// one in its active look, and a tap on another one switches the screen to
+// it. With AppSettings::ENABLE_MULTI_APP_BUNDLE_SCROLLING a bar on the left
+// or right scrolls, by two arrows held down or by dragging it.
+//
+// Children, back to front: the side bar "multiAppBar" (bundle only), its
+// arrows "scrollBundlesUp" and "scrollBundlesDown" (scrolling only), the
+// grid, the overlay, the dialog. Topic button n is named "topic<n>",
+// application button n "app<n>".
 class SelectionView : public Sprite, public ISelectionScreen, public ITopicButtonGrid {
 public:
     static constexpr int mMaxNumberOfButtons = 20; // topic-button slots
+    static constexpr int mMaxNumberOfApps = 21;    // application-button slots of a bundle
 
     // Builds the screen hidden, with the grid the configuration in use
     // (AppSettings::mCurrentAppConfig) lays out.
@@ -81,12 +95,26 @@ public:
     // handler that runs next sets them up again.
     void resetCurrentSettings();
 
-    // The grid keeps its design place after a fit; only a side bar would be
-    // re-anchored to the screen's edge.
+    // The grid keeps its design place after a fit; the side bar and its
+    // arrows are anchored to the screen's edge again (a scrolled bar keeps
+    // its scroll position).
     void updateOffset() override;
-    // Without a scrolling side bar there are no scroll timers.
-    Timer* scrollUpTimer() override { return nullptr; }
-    Timer* scrollDownTimer() override { return nullptr; }
+    // Null without a scrolling side bar.
+    Timer* scrollUpTimer() override { return mScrollUpTimer.get(); }
+    Timer* scrollDownTimer() override { return mScrollDownTimer.get(); }
+
+    // ---- Multi-application bundle ----
+    // Makes sub-application appNumber current: its configuration and progress
+    // object are installed, the choice is stored ("selectedApp"), its button
+    // takes the active look, and the topic grid is built again with its star
+    // totals. A number that is out of range, not enabled or without a
+    // configuration (an old store) is logged, and the first sub-application
+    // is used and stored instead. Start-up calls it with the stored choice.
+    void switchToApp(int appNumber);
+    // Arrow and touch scrolling of the bar on and off (scrolling bundles
+    // only); off also stops every scroll timer.
+    void enableScrolling();
+    void disableScrolling();
 
     // The row of topic n (1..20); a row of 0s for any other number, which is
     // logged.
@@ -106,6 +134,28 @@ public:
     std::shared_ptr<Shape> mDialogOverlay;             // dims the screen behind the dialog
     std::shared_ptr<GameTypeSelectionDialog> mGameTypeSelectionDialog;
 
+    // Application buttons of sub-applications 1..21 (index 0 unused; null
+    // unless built, in the bar in increasing order).
+    std::array<std::shared_ptr<BitmapButton>, mMaxNumberOfApps + 1> mAppBundleButton{};
+    // Side-bar scrolling; buttons, timers and limits exist only with it.
+    std::shared_ptr<SimpleButton> mScrollBundlesUp;   // moves the bar down
+    std::shared_ptr<SimpleButton> mScrollBundlesDown; // moves the bar up
+    std::shared_ptr<Timer> mScrollUpTimer;            // 14 ms ticks of scrollUp while the lower arrow is held
+    std::shared_ptr<Timer> mScrollDownTimer;          // 14 ms ticks of scrollDown while the upper arrow is held
+    std::shared_ptr<Timer> mScrollEaseOutTimer;       // 17 ms after a drag, the buttons take taps again
+    // The arrows' bases and symbols, normal and pressed (H); made in every mode.
+    std::shared_ptr<Bitmap> mImgScrollUp, mImgScrollUpH, mImgScrollUpTop, mImgScrollUpTopH;
+    std::shared_ptr<Bitmap> mImgScrollDown, mImgScrollDownH, mImgScrollDownTop, mImgScrollDownTopH;
+    double mScrollMaxY =
+        std::numeric_limits<double>::quiet_NaN(); // largest bar y: its top on the design's middle line (NaN until set)
+    double mScrollMinY =
+        std::numeric_limits<double>::quiet_NaN(); // smallest bar y: its bottom on the middle line (NaN until set)
+    bool mTouchDown = false;                      // a press on the bar is under way
+    bool mTouchScrollActive = false;              // that press travelled more than 10 units: a drag
+    double mTouchScrollEventStartStageY = 0;      // pointer y at the press, design units
+    double mTouchScrollStageDiffY = 0;            // travel since the press until it became a drag
+    double mTouchScrollContainerStartY = 0;       // bar y at the press
+
 private:
     void onBtnClick(MouseEvent& event);
     // What a tap on topic n does.
@@ -118,6 +168,49 @@ private:
                                        bool withSlingImage, double titleXAdjustment = 0);
     void addRow(int before, int trainerSuffix, int fendrixSuffix, int gravitySuffix, int trickShotSuffix);
     void calculateButtonsContainerPosition();
+    void layOutTopics();
+    void clearTopicGrid();
+
+    // ---- Side bar: building and drawing (SelectionViewAppBar.cpp) ----
+    void buildSideBar();
+    static bool barIsColumn(); // a bar on the right or left edge
+    static bool barIsRow();    // a bar on the top or bottom edge
+    void addMultiAppBundleButtons();
+    std::shared_ptr<Sprite> drawBundleButton(const std::string& title, double fontSize, double fontLeading,
+                                             double btnWidth, double btnHeight, bool activeState,
+                                             double titleXAdjustment, double titleYAdjustment);
+    // ---- Side bar: placing (SelectionViewAppBar.cpp) ----
+    void calculateMultiAppButtonsContainerPosistion();
+    void placeBarAcrossEdge();
+    void placeScrollArrows();
+    void positionMultiAppButtonsContainer();
+    // ---- Switching applications (SelectionViewAppBar.cpp) ----
+    static int playableApp(int appNumber);
+    void onAppButtonClick(MouseEvent& event);
+    void showCurrentAppButton(int appNumber);
+    void setEnabledAllBundleButtons();
+    void enableAppBundleButtons();
+    void disableAppBundleButtons();
+    // ---- Side bar: scrolling (SelectionViewScrolling.cpp) ----
+    void makeScrollImages();
+    void buildScrolling();
+    std::shared_ptr<SimpleButton> makeScrollArrow(const std::shared_ptr<Bitmap>& base,
+                                                  const std::shared_ptr<Bitmap>& baseDown,
+                                                  const std::shared_ptr<Bitmap>& symbol,
+                                                  const std::shared_ptr<Bitmap>& symbolDown, double symbolOffsetY,
+                                                  const std::string& name);
+    void listenForScrolling(bool on);
+    void startScrollDown(MouseEvent& event);
+    void stopScrollDown(MouseEvent& event);
+    void startScrollUp(MouseEvent& event);
+    void stopScrollUp(MouseEvent& event);
+    void scrollDown(TimerEvent& event);
+    void scrollUp(TimerEvent& event);
+    void activateTouchScrolling(MouseEvent& event);
+    void touchScrolling(MouseEvent& event);
+    void deactivateTouchScrolling(MouseEvent& event);
+    void scrollingEaseOut(TimerEvent& event);
+    void setBarY(double y);
 
     Main* mApp;
     double mVSpaceBetweenButtons = 20;     // gap below a line of buttons
