@@ -14,7 +14,8 @@
 #include "platform/HeadlessRuntime.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
-#include "views/IPlayModeHost.h"
+
+#include "QuietHost.h"
 
 #include <box2d/box2d.h>
 
@@ -22,34 +23,6 @@
 #include <random>
 
 namespace {
-
-class QuietHost : public IPlayModeHost {
-public:
-    unsigned levelRun() const override { return 1; }
-    void showTask(bool) override {}
-    void enableAnswerInput() override {}
-    void levelWon() override {}
-    void levelLost() override {}
-    bool answerQuestion() override { return false; }
-    int progress() const override { return 0; }
-    int numberOfTasks() const override { return 20; }
-    unsigned currentLevel() const override { return 0; }
-    DisplayObject& hintImage() override { return *hint; }
-    void showHint() override {}
-    void hideHint() override {}
-    void showSplitBirdButton() override { splitOffered = true; }
-    void hideSplitBirdButton() override { splitOffered = false; }
-    void showSplitBirdWheel() override {}
-    void hideSplitBirdWheel(bool) override {}
-    void setRecreateLevelButtonVisible(bool) override {}
-    bool timeWarpActive() const override { return false; }
-    void autoEndTimeWarp() override {}
-    DisplayObjectContainer& gameLayer() override { return *layer; }
-
-    std::shared_ptr<Sprite> layer = std::make_shared<Sprite>();
-    std::shared_ptr<Sprite> hint = std::make_shared<Sprite>();
-    bool splitOffered = false;
-};
 
 constexpr double S = 30; // design pixels per metre
 

@@ -1,8 +1,42 @@
 #include "minigames/BirdPool.h"
 
+#include "media/AssetFactory.h"
+#include "media/BitmapSprite.h"
 #include "minigames/PhysicsWorld.h"
+#include "platform/DisplayObjectContainer.h"
 
 #include <algorithm>
+
+unsigned BirdPool::createBird(PhysicsWorld& world, DisplayObjectContainer& view, const BirdBody& body, double x,
+                              double y, const b2Vec2& velocity)
+{
+    BodyUserData record;
+    record.objectID = body.objectID;
+    record.image = std::make_shared<BitmapSprite>(AssetFactory::Bird.make(), true, 0, true);
+    record.birdIndex = getNextFreeBirdIndex();
+    // Placed at once, so the picture never shows at the view's origin
+    // before the next frame moves it.
+    record.image->setX(x * PhysicsWorld::WORLD_SCALE);
+    record.image->setY(y * PhysicsWorld::WORLD_SCALE);
+    view.addChild(record.image);
+    const unsigned index = record.birdIndex;
+
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(static_cast<float>(x), static_cast<float>(y));
+    b2Body* bird = world.createBody(def, std::move(record));
+    b2CircleShape circle;
+    circle.m_radius = static_cast<float>(body.radius);
+    b2FixtureDef fixture;
+    fixture.shape = &circle;
+    fixture.density = body.density;
+    fixture.friction = body.friction;
+    fixture.restitution = body.restitution;
+    bird->CreateFixture(&fixture);
+    bird->SetLinearVelocity(velocity);
+    put(index, bird);
+    return index;
+}
 
 unsigned BirdPool::getNextFreeBirdIndex() const
 {

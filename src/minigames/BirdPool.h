@@ -3,8 +3,10 @@
 #include <functional>
 #include <vector>
 
+class DisplayObjectContainer;
 class PhysicsWorld;
 class b2Body;
+struct b2Vec2;
 
 // The birds in flight of a sling game and their removal queue. A bird keeps
 // its slot (its record's birdIndex) from launch until removal; a new bird
@@ -13,6 +15,20 @@ class b2Body;
 // destroys the queued birds before it steps the world.
 class BirdPool {
 public:
+    // How a game's birds are made: their kind and their circle's size and surface.
+    struct BirdBody {
+        int objectID;      // the birds' kind in their game
+        double radius;     // metres
+        float density;     // kg/m²
+        float friction;    // 0..1
+        float restitution; // bounce, 0..1
+    };
+
+    // A new bird of `body` at (x, y) metres flying at `velocity` m/s, with
+    // its picture (centred) placed on `view`, stored in the lowest empty
+    // slot; returns the slot.
+    unsigned createBird(PhysicsWorld& world, DisplayObjectContainer& view, const BirdBody& body, double x, double y,
+                        const b2Vec2& velocity);
     // The lowest empty slot, or the pool's length when none is empty.
     unsigned getNextFreeBirdIndex() const;
     // Stores a bird in slot `index` (appended when index is the length).

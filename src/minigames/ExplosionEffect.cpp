@@ -6,6 +6,8 @@
 #include "platform/Timer.h"
 #include "platform/TimerEvent.h"
 
+#include <vector>
+
 namespace {
 
 constexpr double START_SCALE = 0.4; // explosion pictures at construction
@@ -135,6 +137,26 @@ void ExplosionEffect::finish()
     mEndCall = nullptr;
     if (call)
         call();
+}
+
+void ExplosionEffect::cut()
+{
+    auto self = shared_from_this();
+    mEndCall = nullptr;
+    mExplosionTimer->stop();
+    if (DisplayObjectContainer* owner = parent())
+        owner->removeChild(this);
+}
+
+int ExplosionEffect::endEffectsIn(DisplayObjectContainer& view)
+{
+    std::vector<std::shared_ptr<ExplosionEffect>> effects;
+    for (const auto& child : view.children())
+        if (auto effect = std::dynamic_pointer_cast<ExplosionEffect>(child))
+            effects.push_back(effect);
+    for (const auto& effect : effects)
+        effect->cut();
+    return static_cast<int>(effects.size());
 }
 
 std::shared_ptr<ExplosionEffect> ExplosionEffect::explosionCart(DisplayObjectContainer& physx, double x, double y)

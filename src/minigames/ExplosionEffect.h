@@ -17,8 +17,8 @@ class TimerEvent;
 // own 17 ms timer, takes itself out of the view it was added to on its last
 // tick (the 27th, or the 10th for a puff) and then makes its end call, if it
 // has one: at most once, and only while the game run it was made in lasts.
-// Nothing stops an effect early; stopping a game leaves its effects to end on
-// their own.
+// Stopping a game leaves its effects to end on their own; only leaving the
+// game's screen ends them early (endEffectsIn).
 class ExplosionEffect : public Sprite {
     struct Key {
         explicit Key() = default;
@@ -68,6 +68,12 @@ public:
 
     // The listener of the effect's own timer.
     void onExplosionTimer(TimerEvent& event);
+
+    // Ends the effect now, as when its game's screen is left: its timer
+    // stops, it leaves its view and its end call is dropped.
+    void cut();
+    // Cuts every effect among the children of `view`; returns how many.
+    static int endEffectsIn(DisplayObjectContainer& view);
 
     bool isPuff() const { return mLook == Look::Pff; }
     int counter() const { return mCounter; }

@@ -1,6 +1,7 @@
 #include "minigames/PhysicsPlayModes.h"
 
 #include "minigames/Physx.h"
+#include "minigames/PhysxMathAttack.h"
 #include "minigames/SharedPlayMode.h"
 #include "tasks/RandomSource.h"
 
@@ -15,10 +16,11 @@ PlayModeFactory physicsPlayModeFactory(std::shared_ptr<RandomSource> random)
         switch (kind) {
             case PlayModeKind::Fendrix:
                 return std::make_unique<SharedPlayMode>(std::make_shared<Physx>(app, host, random));
+            case PlayModeKind::MathAttack:
+                return std::make_unique<SharedPlayMode>(std::make_shared<PhysxMathAttack>(app, host, random));
             case PlayModeKind::Gravity:
             case PlayModeKind::TrickShot:
             case PlayModeKind::AirShot:
-            case PlayModeKind::MathAttack:
                 return nullptr;
         }
         return nullptr;

@@ -586,6 +586,9 @@ void GameView::deactivate()
         board->disablePainting();
         board->setVisible(false);
     }
+    // A stopped physics game may still run an effect; it ends here.
+    if (mActiveMode)
+        mActiveMode->leave();
     setVisible(false);
     endRun();
 }

@@ -36,8 +36,18 @@ public:
     void hideHint() override { hint->setVisible(false); }
     void showSplitBirdButton() override { splitButton = true; }
     void hideSplitBirdButton() override { splitButton = false; }
-    void showSplitBirdWheel() override { splitWheel = true; }
-    void hideSplitBirdWheel(bool) override { splitWheel = false; }
+    void showSplitBirdWheel() override
+    {
+        splitWheel = true;
+        ++wheelShows;
+    }
+    // As the game view does: hiding the wheel may show the next task.
+    void hideSplitBirdWheel(bool showNextTask) override
+    {
+        splitWheel = false;
+        if (showNextTask)
+            showTask(true);
+    }
     void setRecreateLevelButtonVisible(bool visible) override { recreateButton = visible; }
     bool timeWarpActive() const override { return timeWarp; }
     void autoEndTimeWarp() override
@@ -66,5 +76,6 @@ public:
     bool timeWarp = false;
     bool splitButton = false;
     bool splitWheel = false;
+    int wheelShows = 0;
     bool recreateButton = false;
 };

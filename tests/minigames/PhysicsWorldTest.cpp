@@ -78,17 +78,19 @@ TEST(PhysicsWorldTest, NoBodyIsDestroyedInsideTheStep)
     // Both records are freed with the world (the sanitizer build checks it).
 }
 
-TEST(PhysicsPlayModesTest, TheFactoryMakesTheSlingGameAndNothingElseYet)
+TEST(PhysicsPlayModesTest, TheFactoryMakesTheBuiltGamesAndNothingElseYet)
 {
     HeadlessRuntime runtime;
     FakePlayModeHost host;
-    auto fendrix = makePhysicsPlayMode(PlayModeKind::Fendrix, nullptr, host);
-    ASSERT_NE(fendrix, nullptr);
-    ASSERT_NE(fendrix->view(), nullptr);
-    host.layer->addChild(fendrix->view());
-    fendrix->setupSling();
-    EXPECT_EQ(host.layer->numChildren(), 2) << "the view, then the waiting bird";
-    for (PlayModeKind kind :
-         {PlayModeKind::Gravity, PlayModeKind::TrickShot, PlayModeKind::AirShot, PlayModeKind::MathAttack})
+    for (PlayModeKind kind : {PlayModeKind::Fendrix, PlayModeKind::MathAttack}) {
+        auto mode = makePhysicsPlayMode(kind, nullptr, host);
+        ASSERT_NE(mode, nullptr);
+        ASSERT_NE(mode->view(), nullptr);
+        host.layer->removeChildren();
+        host.layer->addChild(mode->view());
+        mode->setupSling();
+        EXPECT_EQ(host.layer->numChildren(), 2) << "the view, then the waiting bird";
+    }
+    for (PlayModeKind kind : {PlayModeKind::Gravity, PlayModeKind::TrickShot, PlayModeKind::AirShot})
         EXPECT_EQ(makePhysicsPlayMode(kind, nullptr, host), nullptr);
 }
