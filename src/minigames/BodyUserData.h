@@ -12,4 +12,5 @@ struct BodyUserData {
     int objectID = 0;                     // the body's kind, one of its game's OBJECT_ID_ constants
     std::shared_ptr<DisplayObject> image; // follows the body after every step; null when not drawn
     unsigned birdIndex = 0;               // birds only: the bird's slot in its bird pool
+    double gravityBorder = 0;             // gravity planets only: outer radius of the atmosphere, metres
 };

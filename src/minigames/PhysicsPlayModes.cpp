@@ -1,6 +1,7 @@
 #include "minigames/PhysicsPlayModes.h"
 
 #include "minigames/Physx.h"
+#include "minigames/PhysxGravity.h"
 #include "minigames/SharedPlayMode.h"
 #include "tasks/RandomSource.h"
 
@@ -16,6 +17,7 @@ PlayModeFactory physicsPlayModeFactory(std::shared_ptr<RandomSource> random)
             case PlayModeKind::Fendrix:
                 return std::make_unique<SharedPlayMode>(std::make_shared<Physx>(app, host, random));
             case PlayModeKind::Gravity:
+                return std::make_unique<SharedPlayMode>(std::make_shared<PhysxGravity>(app, host, random));
             case PlayModeKind::TrickShot:
             case PlayModeKind::AirShot:
             case PlayModeKind::MathAttack:

@@ -16,6 +16,7 @@ public:
     void startLevel() override { mMode->startLevel(); }
     void rewardRightAnswer() override { mMode->rewardRightAnswer(); }
     void stop() override { mMode->stop(); }
+    void leave() override { mMode->leave(); }
     void setTimeStep(double seconds, bool startsTimeWarp) override { mMode->setTimeStep(seconds, startsTimeWarp); }
     void setVisibleArea(double top, double left, double right) override { mMode->setVisibleArea(top, left, right); }
     void splitBird() override { mMode->splitBird(); }

@@ -190,6 +190,15 @@ Timer* Runtime::nextDueTimer() const
     return best;
 }
 
+std::size_t Runtime::runningTimerCount() const
+{
+    std::size_t n = 0;
+    for (const auto& w : mTimers)
+        if (auto t = w.lock(); t && t->running())
+            ++n;
+    return n;
+}
+
 double Runtime::nextEventTimeMs() const
 {
     double t = mNextFrame;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -87,6 +88,10 @@ public:
     void drainPosted();
     // Number of frames ("enterFrame" rounds) so far.
     std::uint64_t frameCount() const { return mFrameCount; }
+    // Timers that will fire (started and alive), and objects listening for
+    // "enterFrame": what a view left behind when it was closed.
+    std::size_t runningTimerCount() const;
+    std::size_t enterFrameListenerCount() const { return mFrameListenerRaw.size(); }
 
     // ---- Rendering ----
     // Draws the stage (its colour, then the tree) onto cr with cr's current
