@@ -74,6 +74,16 @@ protected:
         runtime.pointerUp(x, y);
     }
 
+    // A shot, then the bird put at (x, y) pixels with `velocity` m/s, as if
+    // it had flown there.
+    void launchFrom(double x, double y, const b2Vec2& velocity)
+    {
+        shootOffScreen();
+        game->mBird->SetTransform(b2Vec2(static_cast<float>(x / 30), static_cast<float>(y / 30)), 0);
+        game->mBird->SetLinearVelocity(velocity);
+        game->mBird->SetAwake(true);
+    }
+
     void frames(int n)
     {
         for (int i = 0; i < n; ++i)

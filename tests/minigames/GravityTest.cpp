@@ -295,3 +295,173 @@ TEST_F(GravityTest, EveryAtmosphereHoldingTheBirdPullsIt)
         game->pausePhysics();
     }
 }
+
+// A bird caught round a planet, or lying still, would keep its shot open for
+// ever: after 15 s of flight, or 1 s without moving, it fades out as a miss.
+TEST_F(GravityTest, ACapturedOrRestingBirdCountsAsAMissWithinTheBound)
+{
+    struct Case {
+        const char* name;
+        double speed; // m/s, upwards, 6 m right of the planet's centre
+        int atMostFrames;
+    };
+    const Case cases[] = {
+        {"orbiting", 8, ShotLevelGame::MAX_FLIGHT_FRAMES + ShotLevelGame::FADE_FRAMES + 2},
+        {"still", 0, ShotLevelGame::REST_FRAMES + ShotLevelGame::FADE_FRAMES + 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build(nullptr);
+        game->startLevel();
+        game->destroyCurrentLevel();
+        game->addPlanet(640, 400, 60, 200, 0x808080);
+        game->mLevelCreated = true; // resumed, not rebuilt
+        game->rewardRightAnswer();
+        launchFrom(c.speed > 0 ? 820 : 100, 400, b2Vec2(0, -c.speed));
+        int frame = 0;
+        while (game->mBird && frame < c.atMostFrames + 100) {
+            runtime.stepFrame();
+            ++frame;
+            if (c.speed > 0 && frame == ShotLevelGame::MAX_FLIGHT_FRAMES) {
+                ASSERT_NE(game->mBird, nullptr);
+                const b2Vec2 d = game->mBird->GetPosition() - game->planets()[0]->GetPosition();
+                EXPECT_LT(d.Length() * 30, 260) << "still caught in the atmosphere";
+            }
+        }
+        EXPECT_LE(frame, c.atMostFrames);
+        EXPECT_EQ(game->mNumberOfMissesSinceLevelCreated, 1);
+        EXPECT_TRUE(sling().isWaiting()) << "the next shot";
+    }
+}
+
+// Whatever the bird touches once its outcome is decided does not count: a
+// fading bird that reaches the target is a hit and no miss, and a bird that
+// touches a planet and the target in the same step has one of the two.
+TEST_F(GravityTest, EveryShotHasOneOutcome)
+{
+    game->startLevel(); // tutorial: target at about (1013, 342), turned 71.57 degrees
+    game->rewardRightAnswer();
+    launchFrom(960, 342, b2Vec2(10, 0));
+    game->mFadeOutCurrentBird = true;
+    game->mFadeOutCounter = 0;
+    ASSERT_TRUE(untilShotEnds(2000));
+    frames(60);
+    EXPECT_EQ(host.answered, 1);
+    EXPECT_EQ(game->mNumberOfMissesSinceLevelCreated, 0);
+    EXPECT_FALSE(sling().isWaiting());
+    EXPECT_EQ(host.tasksShown, 1);
+
+    build(nullptr);
+    host.answered = 0;
+    host.tasksShown = 0;
+    game->startLevel();
+    game->addTarget(840, 400, 0); // on the planet's core
+    game->rewardRightAnswer();
+    launchFrom(840, 400, b2Vec2(0, 0));
+    runtime.stepFrame();
+    EXPECT_EQ(effects().size(), 1u);
+    ASSERT_TRUE(untilShotEnds(2000));
+    frames(60);
+    EXPECT_EQ(host.answered + game->mNumberOfMissesSinceLevelCreated, 1);
+}
+
+// Destroying a level forgets its bird and target with everything that was
+// still to happen to them; a new play starts without the last one's misses.
+TEST_F(GravityTest, DestroyingALevelLeavesNothingOfItBehind)
+{
+    host.answered = 5; // plan 4 of a 10-question level: recreation allowed
+    game->startLevel();
+    game->stop();
+    game->rewardRightAnswer();
+    ASSERT_TRUE(game->mEnableLevelRecreation);
+    shootOffScreen();
+    frames(20);
+    game->mNumberOfMissesSinceLevelCreated = 7;
+    ASSERT_TRUE(game->mFadeOutCurrentBird || game->mBird);
+    game->mRemoveTarget = true;
+
+    game->destroyCurrentLevel();
+    EXPECT_EQ(game->mBird, nullptr);
+    EXPECT_EQ(game->mTarget, nullptr);
+    EXPECT_FALSE(game->mRemoveBird || game->mRemoveTarget || game->mFadeOutCurrentBird);
+    EXPECT_EQ(game->world().bodyCount(), 4);
+    frames(30); // nothing of the old level is touched
+
+    game->stop();
+    game->startLevel();
+    EXPECT_EQ(game->mNumberOfMissesSinceLevelCreated, 0);
+    EXPECT_FALSE(game->mEnableLevelRecreation);
+    game->rewardRightAnswer();
+    EXPECT_FALSE(host.recreateButton);
+}
+
+TEST_F(GravityTest, TheLastQuestionWinsTheLevelAndStopsTheGame)
+{
+    withProgressStore(false);
+    host.tasks = 1;
+    game->startLevel();
+    game->rewardRightAnswer();
+    drag(HINT_AIM_X, HINT_AIM_Y);
+    ASSERT_TRUE(untilShotEnds());
+    EXPECT_EQ(host.won, 1);
+    EXPECT_EQ(host.tasksShown, 0);
+    EXPECT_FALSE(game->isRunning());
+    EXPECT_FALSE(sling().isWaiting());
+    EXPECT_EQ(game->world().bodyCount(), 4);
+}
+
+// A stop ends the run: no frame handler, no pointer listener, and an
+// explosion still running makes no end call. Leaving the game view also
+// ends the effects themselves.
+TEST_F(GravityTest, StopAndLeaveLeaveNoListenerTimerOrLateCall)
+{
+    game->startLevel();
+    game->rewardRightAnswer();
+    runtime.pointerDown(sling().restingPlace().x, sling().restingPlace().y);
+    runtime.pointerMove(100, 700);
+    ASSERT_TRUE(runtime.stage().hasEventListener(MouseEvent::MOUSE_MOVE));
+    game->stop();
+    EXPECT_EQ(runtime.enterFrameListenerCount(), 0u);
+    EXPECT_FALSE(runtime.stage().hasEventListener(MouseEvent::MOUSE_MOVE));
+    EXPECT_FALSE(runtime.stage().hasEventListener(MouseEvent::MOUSE_UP));
+    EXPECT_FALSE(sling().birdInSling()->visible());
+    EXPECT_EQ(sling().birdInSling()->x(), 180);
+    runtime.pointerUp(100, 700);
+    EXPECT_EQ(game->mBird, nullptr) << "a release after the stop launches nothing";
+
+    for (bool leave : {false, true}) {
+        SCOPED_TRACE(leave ? "leave" : "stop");
+        build(nullptr);
+        game->startLevel();
+        game->rewardRightAnswer();
+        drag(HINT_AIM_X, HINT_AIM_Y);
+        ASSERT_TRUE(runUntil([&] { return !effects().empty(); }));
+        if (leave)
+            game->leave();
+        else
+            game->stop();
+        EXPECT_EQ(runtime.enterFrameListenerCount(), 0u);
+        EXPECT_EQ(effects().empty(), leave);
+        EXPECT_EQ(runtime.runningTimerCount(), leave ? 0u : 1u);
+        runtime.advance(1000);
+        EXPECT_EQ(host.answered, 0) << "the explosion's end call belongs to the ended run";
+        EXPECT_EQ(host.tasksShown, 0);
+        EXPECT_EQ(runtime.runningTimerCount(), 0u);
+    }
+}
+
+TEST(GravityPlayModeTest, TheFactoryMakesTheGravityGame)
+{
+    HeadlessRuntime runtime;
+    FakePlayModeHost host;
+    auto mode = makePhysicsPlayMode(PlayModeKind::Gravity, nullptr, host);
+    ASSERT_NE(mode, nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<PhysxGravity>(mode->view()), nullptr);
+    host.layer->addChild(mode->view());
+    mode->setupSling();
+    mode->startLevel();
+    mode->rewardRightAnswer();
+    EXPECT_EQ(runtime.enterFrameListenerCount(), 1u);
+    mode->leave();
+    EXPECT_EQ(runtime.enterFrameListenerCount(), 0u);
+}
