@@ -61,8 +61,8 @@ TEST_F(GravityFixture, EveryRandomShotEndsAndTheGameStaysBounded)
         }
         runtime.stepFrame();
 
-        const bool ended = sling().isWaiting() || host.tasksShown != tasksSeen || host.answered != answeredSeen ||
-                           host.won != wonSeen;
+        const bool ended =
+            sling().isWaiting() || host.tasksShown != tasksSeen || host.answered != answeredSeen || host.won != wonSeen;
         if (releasedAt >= 0 && ended) {
             longestShot = std::max(longestShot, frame - releasedAt);
             releasedAt = -1;

@@ -88,7 +88,6 @@ TEST(PhysicsPlayModesTest, TheFactoryMakesTheSlingGameAndNothingElseYet)
     host.layer->addChild(fendrix->view());
     fendrix->setupSling();
     EXPECT_EQ(host.layer->numChildren(), 2) << "the view, then the waiting bird";
-    for (PlayModeKind kind :
-         {PlayModeKind::Gravity, PlayModeKind::TrickShot, PlayModeKind::AirShot, PlayModeKind::MathAttack})
+    for (PlayModeKind kind : {PlayModeKind::TrickShot, PlayModeKind::AirShot, PlayModeKind::MathAttack})
         EXPECT_EQ(makePhysicsPlayMode(kind, nullptr, host), nullptr);
 }
