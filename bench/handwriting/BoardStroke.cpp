@@ -1,6 +1,7 @@
 // Cost of writing on the answer board: the move handler (interpolated
-// stamps into the ink bitmap plus one recorded point) and the recorder's
-// grouping of a six-digit answer.
+// stamps into the ink bitmap plus one recorded point), the recorder's
+// grouping of a six-digit answer, and its grouping of tens of thousands of
+// strokes in one request (what mathgame-recognize may be handed).
 #include "handwriting/Board.h"
 #include "handwriting/IBoardHost.h"
 #include "handwriting/StrokeRecorder.h"
@@ -10,7 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -76,5 +79,27 @@ void BM_GroupSixDigits(benchmark::State& state)
         benchmark::DoNotOptimize(StrokeRecorder::groupStrokes(strokes));
 }
 BENCHMARK(BM_GroupSixDigits)->Unit(benchmark::kMicrosecond);
+
+// n one-stroke characters, each a 1 of 11 points, in rows of 30 (40 pixels
+// apart, rows 200 apart): every stroke makes an area of its own. Written
+// left to right, or (second argument 1) in a shuffled order, so that each
+// new area goes somewhere in the middle of the list.
+void BM_GroupManyStrokes(benchmark::State& state)
+{
+    std::vector<Stroke> strokes;
+    for (int i = 0; i < state.range(0); ++i) {
+        const double x = 100 + 40 * (i % 30) + 1300 * (i / 3000), y = 100 + 200 * ((i / 30) % 100);
+        Stroke s;
+        for (int k = 0; k <= 10; ++k)
+            s.push_back(x), s.push_back(y + 10 * k);
+        strokes.push_back(std::move(s));
+    }
+    if (state.range(1) != 0)
+        std::shuffle(strokes.begin(), strokes.end(), std::mt19937(16));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StrokeRecorder::groupStrokes(strokes));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_GroupManyStrokes)->Args({1000, 0})->Args({40000, 0})->Args({40000, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace

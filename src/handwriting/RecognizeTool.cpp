@@ -82,7 +82,11 @@ AreaRecord oneArea(std::vector<Stroke> strokes)
 
 std::string errorLine(std::size_t lineNumber, const std::string& what)
 {
-    return json{{"error", "line " + std::to_string(lineNumber) + ": " + what}}.dump();
+    // The message may quote the line's bytes, which need not be UTF-8: such
+    // bytes are written as replacement characters, so the error line itself
+    // is valid JSON.
+    return json{{"error", "line " + std::to_string(lineNumber) + ": " + what}}.dump(-1, ' ', false,
+                                                                                    json::error_handler_t::replace);
 }
 
 } // namespace
@@ -158,8 +162,13 @@ std::string RecognizeTool::processLine(const std::string& line, std::size_t line
     } catch (const std::runtime_error& e) {
         return errorLine(lineNumber, e.what());
     }
-    const RecognitionReply reply = mVecl->mg(group(strokes, mGrouping));
-    return json{{"reply", reply.elements}, {"text", text(reply)}}.dump();
+    try {
+        const RecognitionReply reply = mVecl->mg(group(strokes, mGrouping));
+        return json{{"reply", reply.elements}, {"text", text(reply)}}.dump();
+    } catch (const std::exception& e) {
+        // One line that cannot be answered must not cost the lines after it.
+        return errorLine(lineNumber, std::string("cannot be recognised: ") + e.what());
+    }
 }
 
 std::size_t RecognizeTool::run(std::istream& in, std::ostream& out)

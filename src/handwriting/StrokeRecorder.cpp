@@ -4,8 +4,10 @@
 #include "platform/Rectangle.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -29,12 +31,14 @@ bool StrokeRecorder::finite(double x, double y)
 
 unsigned StrokeRecorder::getCurrentArea(double xPos, double yPos) const
 {
-    for (std::size_t i = 0; i < mAreas.size(); ++i) {
-        const AreaRecord& a = mAreas[i];
-        if (a.topLeftX <= xPos && xPos <= a.bottomRightX && a.topLeftY <= yPos && yPos <= a.bottomRightY)
-            return static_cast<unsigned>(i);
-    }
-    return NO_AREA_FOUND;
+    const unsigned found = findArea(xPos, yPos);
+    return found == NO_CURRENT_AREA ? NO_AREA_FOUND : found;
+}
+
+unsigned StrokeRecorder::findArea(double xPos, double yPos) const
+{
+    const std::size_t found = mIndex.find(xPos, yPos);
+    return found == AreaIndex::NONE ? NO_CURRENT_AREA : static_cast<unsigned>(found);
 }
 
 int StrokeRecorder::areaSort(const AreaRecord& area1, const AreaRecord& area2)
@@ -49,12 +53,14 @@ int StrokeRecorder::areaSort(const AreaRecord& area1, const AreaRecord& area2)
 void StrokeRecorder::reset()
 {
     mAreas.clear();
+    mIndex.clear();
+    mInOrder = true;
     removeAllOutlines();
     mCurVector.clear();
     // A stroke still being written loses its area with the list: it is
     // dropped, and its remaining points are not recorded.
     mStrokeOpen = false;
-    mCurrentArea = NO_AREA_FOUND;
+    mCurrentArea = NO_CURRENT_AREA;
 }
 
 void StrokeRecorder::dropOpenStroke()
@@ -63,7 +69,7 @@ void StrokeRecorder::dropOpenStroke()
         AreaRecord& area = mAreas[mCurrentArea];
         if (area.vectors.empty()) {
             // The area the dropped stroke made for itself.
-            mAreas.erase(mAreas.begin() + mCurrentArea);
+            eraseArea(mCurrentArea);
         } else {
             // Areas the dropped stroke merged keep their strokes; the box
             // must still hold every point of them (saving would have written
@@ -75,11 +81,12 @@ void StrokeRecorder::dropOpenStroke()
                     area.topLeftY = std::min(area.topLeftY, s[i + 1] - PADDING);
                     area.bottomRightY = std::max(area.bottomRightY, s[i + 1] + PADDING);
                 }
+            mIndex.update(mCurrentArea, area);
         }
     }
     mStrokeOpen = false;
     mCurVector.clear();
-    mCurrentArea = NO_AREA_FOUND;
+    mCurrentArea = NO_CURRENT_AREA;
 }
 
 void StrokeRecorder::widenCurrentBox(const AreaRecord& area)
@@ -99,13 +106,13 @@ void StrokeRecorder::startNewVector(double xPos, double yPos)
     mStrokeOpen = true;
     mCurVector.push_back(xPos);
     mCurVector.push_back(yPos);
-    const unsigned a = getCurrentArea(xPos, yPos);
+    const unsigned a = findArea(xPos, yPos);
     mCurrentArea = a;
     mCurrentTopLeftX = xPos - PADDING;
     mCurrentTopLeftY = yPos - PADDING;
     mCurrentBottomRightX = xPos + PADDING;
     mCurrentBottomRightY = yPos + PADDING;
-    if (a == NO_AREA_FOUND) {
+    if (a == NO_CURRENT_AREA) {
         mHitVectorMinX = mHitVectorMaxX = xPos;
         mHitVectorMinY = mHitVectorMaxY = yPos;
         mCheckForSingleAreaDeletion = true;
@@ -122,7 +129,7 @@ void StrokeRecorder::updateVector(double xPos, double yPos)
         return;
     mCurVector.push_back(xPos);
     mCurVector.push_back(yPos);
-    const unsigned m = getCurrentArea(xPos, yPos);
+    const unsigned m = findArea(xPos, yPos);
 
     mCurrentTopLeftX = std::min(mCurrentTopLeftX, xPos - PADDING);
     mCurrentTopLeftY = std::min(mCurrentTopLeftY, yPos - PADDING);
@@ -136,8 +143,8 @@ void StrokeRecorder::updateVector(double xPos, double yPos)
         mHitVectorMaxY = std::max(mHitVectorMaxY, yPos);
     }
 
-    if (mCurrentArea == NO_AREA_FOUND) {
-        if (m == NO_AREA_FOUND) {
+    if (mCurrentArea == NO_CURRENT_AREA) {
+        if (m == NO_CURRENT_AREA) {
             AreaRecord area;
             area.topLeftX = mCurrentTopLeftX;
             area.topLeftY = mCurrentTopLeftY;
@@ -145,6 +152,8 @@ void StrokeRecorder::updateVector(double xPos, double yPos)
             area.bottomRightY = mCurrentBottomRightY;
             mAreas.push_back(std::move(area));
             mCurrentArea = static_cast<unsigned>(mAreas.size() - 1);
+            // Until the stroke is stored its area comes after every other.
+            mIndex.insert(mCurrentArea, mAreas.back(), {std::numeric_limits<double>::infinity(), ++mTies});
         } else {
             mCurrentArea = m;
             widenCurrentBox(mAreas[m]);
@@ -152,7 +161,7 @@ void StrokeRecorder::updateVector(double xPos, double yPos)
             mAreaToDelete = m;
             setHitBox(mAreas[m]);
         }
-    } else if (m != NO_AREA_FOUND && m != mCurrentArea) {
+    } else if (m != NO_CURRENT_AREA && m != mCurrentArea) {
         widenCurrentBox(mAreas[m]);
         mAreaHitCounter += 1;
         if (mCheckForSingleAreaDeletion) {
@@ -186,13 +195,15 @@ void StrokeRecorder::mergeAreas(unsigned m)
 {
     takeOutlineAway(mAreas[m]);
     takeOutlineAway(mAreas[mCurrentArea]);
-    const unsigned lo = std::min(m, mCurrentArea);
-    const unsigned hi = std::max(m, mCurrentArea);
+    // The earlier of the two in the list's order keeps the strokes of both.
+    const bool mFirst = mIndex.rank(m) < mIndex.rank(mCurrentArea);
+    const unsigned lo = mFirst ? m : mCurrentArea;
+    const unsigned hi = mFirst ? mCurrentArea : m;
     auto& into = mAreas[lo].vectors;
     for (Stroke& s : mAreas[hi].vectors)
         into.push_back(std::move(s));
-    mAreas.erase(mAreas.begin() + hi);
     mCurrentArea = lo;
+    eraseArea(hi);
 }
 
 bool StrokeRecorder::saveNewArea()
@@ -237,6 +248,9 @@ bool StrokeRecorder::applyClearAll()
         mHost->deactivateBoardResetButton();
         mHost->step10HideIncorrectAnswer();
         mHost->resetBoard(); // the board empties its ink and calls reset
+        // A host that kept the areas keeps this stroke's area where it was
+        // made, maybe out of order.
+        mInOrder = mAreas.empty();
     } else {
         reset();
     }
@@ -297,9 +311,9 @@ bool StrokeRecorder::applyStrikeThrough()
                  mCurrentBottomRightY - mCurrentTopLeftY);
     if (cut)
         debugTrace("SPECIAL CLEAR");
-    mAreas.erase(mAreas.begin() + mAreaToDelete);
+    eraseArea(mAreaToDelete);
     mCurVector.clear();
-    mCurrentArea = NO_AREA_FOUND;
+    mCurrentArea = NO_CURRENT_AREA;
     if (!mAreas.empty())
         return true;
     if (mHost) {
@@ -341,15 +355,104 @@ bool StrokeRecorder::storeStroke()
     else
         removeAllOutlines();
     mCurVector.clear();
-    std::stable_sort(mAreas.begin(), mAreas.end(),
-                     [](const AreaRecord& a, const AreaRecord& b) { return areaSort(a, b) < 0; });
-    mCurrentArea = NO_AREA_FOUND;
+    mIndex.update(mCurrentArea, area);
+    // A new area, or one whose left edge moved left, goes after the areas of
+    // equal edge; one whose edge stayed keeps its place among them.
+    if (mIndex.rank(mCurrentArea).edge != area.topLeftX)
+        mIndex.setRank(mCurrentArea, {area.topLeftX, ++mTies});
+    if (mDeferOrder) {
+        mCurrentArea = NO_CURRENT_AREA;
+        return true;
+    }
+    if (!mInOrder) {
+        std::stable_sort(mAreas.begin(), mAreas.end(),
+                         [](const AreaRecord& a, const AreaRecord& b) { return areaSort(a, b) < 0; });
+        reindex();
+        mInOrder = true;
+        mCurrentArea = NO_CURRENT_AREA;
+        return true;
+    }
+    // The list in order of left edge again, as a stable sort would leave it.
+    const std::size_t from = mCurrentArea, to = sortedPlace(from);
+    const auto at = [this](std::size_t i) { return mAreas.begin() + static_cast<std::ptrdiff_t>(i); };
+    if (to < from)
+        std::rotate(at(to), at(from), at(from + 1));
+    else if (from < to)
+        std::rotate(at(from), at(from + 1), at(to + 1));
+    mIndex.move(from, to);
+    mCurrentArea = NO_CURRENT_AREA;
     return true;
+}
+
+std::size_t StrokeRecorder::sortedPlace(std::size_t area) const
+{
+    // Between strokes the list is in order (mInOrder), and a stroke only
+    // appends the area it makes, removes areas it merges and widens its own
+    // area's box: every area but `area` is in order, and the ranks follow
+    // that order. The area goes after the others of lower rank.
+    const std::size_t others = mAreas.size() - 1;
+    const auto rankOfOther = [&](std::size_t i) { return mIndex.rank(i < area ? i : i + 1); };
+    const AreaIndex::Rank rank = mIndex.rank(area);
+    std::size_t low = 0, high = others;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (rankOfOther(middle) < rank)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    assert(low == 0 || rankOfOther(low - 1) < rank);
+    assert(low == others || rank < rankOfOther(low));
+    return low;
+}
+
+void StrokeRecorder::reindex()
+{
+    mIndex.clear();
+    for (std::size_t i = 0; i < mAreas.size(); ++i)
+        mIndex.insert(i, mAreas[i], {mAreas[i].topLeftX, ++mTies});
+}
+
+void StrokeRecorder::eraseArea(std::size_t area)
+{
+    if (!mDeferOrder) {
+        mAreas.erase(mAreas.begin() + static_cast<std::ptrdiff_t>(area));
+        mIndex.erase(area);
+        return;
+    }
+    // The ranks keep the order: the last area takes the free position.
+    const std::size_t last = mAreas.size() - 1;
+    if (area != last)
+        mAreas[area] = std::move(mAreas[last]);
+    mAreas.pop_back();
+    mIndex.eraseSwapping(area);
+    if (mCurrentArea == last)
+        mCurrentArea = static_cast<unsigned>(area);
+    if (mAreaToDelete == last)
+        mAreaToDelete = static_cast<unsigned>(area);
+}
+
+void StrokeRecorder::putInOrder()
+{
+    std::vector<std::pair<AreaIndex::Rank, std::size_t>> order;
+    order.reserve(mAreas.size());
+    for (std::size_t i = 0; i < mAreas.size(); ++i)
+        order.emplace_back(mIndex.rank(i), i);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    RecognitionRequest sorted;
+    sorted.reserve(mAreas.size());
+    for (const auto& entry : order)
+        sorted.push_back(std::move(mAreas[entry.second]));
+    mAreas = std::move(sorted);
+    mDeferOrder = false;
+    reindex();
 }
 
 RecognitionRequest StrokeRecorder::groupStrokes(const std::vector<Stroke>& strokes)
 {
     StrokeRecorder recorder;
+    // Nobody looks at the list before the end: it is put in order once, there.
+    recorder.mDeferOrder = true;
     for (const Stroke& s : strokes) {
         if (s.size() < 2)
             continue;
@@ -364,5 +467,6 @@ RecognitionRequest StrokeRecorder::groupStrokes(const std::vector<Stroke>& strok
         }
         recorder.saveNewArea();
     }
-    return recorder.mAreas;
+    recorder.putInOrder();
+    return std::move(recorder.mAreas);
 }

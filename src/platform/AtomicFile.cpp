@@ -1,10 +1,13 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include "platform/Logger.h"
 
@@ -14,6 +17,33 @@ AtomicFile::RenameFunction& renameFunction()
 {
     static AtomicFile::RenameFunction function;
     return function;
+}
+
+// The name a write of `path` by this process gives its temporary file.
+const std::string kTemporaryMark = ".tmp-";
+
+std::string temporaryPrefix(const std::filesystem::path& path)
+{
+    return "." + path.filename().string() + kTemporaryMark;
+}
+
+// Past the file-size limit, write() fails with EFBIG instead of the
+// process being ended.
+void ignoreFileSizeSignal()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGXFSZ, &ignore, nullptr);
+    });
+}
+
+// True when no process of that id runs any more.
+bool processEnded(pid_t pid)
+{
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 int renameFile(const char* from, const char* to)
@@ -68,9 +98,9 @@ bool writeFile(const std::filesystem::path& path, const std::string& contents, i
 
 bool AtomicFile::write(const std::filesystem::path& path, const std::string& contents)
 {
+    ignoreFileSizeSignal();
     std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
-    std::filesystem::path temporary =
-        directory / ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()));
+    std::filesystem::path temporary = directory / (temporaryPrefix(path) + std::to_string(::getpid()));
     if (!writeFile(temporary, contents, O_CREAT | O_TRUNC)) {
         Logger::error("cannot write " + temporary.string() + ": " + std::strerror(errno));
         ::unlink(temporary.c_str());
@@ -87,6 +117,7 @@ bool AtomicFile::write(const std::filesystem::path& path, const std::string& con
 
 bool AtomicFile::writeNew(const std::filesystem::path& path, const std::string& contents)
 {
+    ignoreFileSizeSignal();
     // O_EXCL fails when the name exists, so an earlier file is never replaced.
     int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
     if (fd < 0) {
@@ -102,6 +133,91 @@ bool AtomicFile::writeNew(const std::filesystem::path& path, const std::string& 
         return false;
     }
     return true;
+}
+
+AtomicFile::ReadResult AtomicFile::read(const std::filesystem::path& path, std::size_t maxBytes, std::string& contents)
+{
+    contents.clear();
+    // Looked at before opening: opening a FIFO waits for a writer, and
+    // opening some devices has effects of its own.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT)
+            return ReadResult::Missing;
+        if (errno == ELOOP)
+            return ReadResult::NotARegularFile;
+        Logger::error("cannot look at " + path.string() + ": " + std::strerror(errno));
+        return ReadResult::Unreadable;
+    }
+    if (!S_ISREG(info.st_mode))
+        return ReadResult::NotARegularFile;
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes)
+        return ReadResult::TooLarge;
+    // O_NONBLOCK: should the name have become a FIFO meanwhile, open does not wait.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        Logger::error("cannot open " + path.string() + ": " + std::strerror(errno));
+        return ReadResult::Unreadable;
+    }
+    ReadResult result = ReadResult::Read;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        result = ReadResult::NotARegularFile;
+    } else {
+        // One byte more than allowed tells a file that grew past the limit.
+        contents.resize(maxBytes + 1);
+        std::size_t got = 0;
+        while (got < contents.size()) {
+            ssize_t n = ::read(fd, contents.data() + got, contents.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                Logger::error("cannot read " + path.string() + ": " + std::strerror(errno));
+                result = ReadResult::Unreadable;
+                break;
+            }
+            if (n == 0)
+                break;
+            got += std::size_t(n);
+        }
+        contents.resize(got);
+        if (result == ReadResult::Read && got > maxBytes)
+            result = ReadResult::TooLarge;
+    }
+    ::close(fd);
+    if (result != ReadResult::Read)
+        contents.clear();
+    return result;
+}
+
+int AtomicFile::removeStaleTemporaries(const std::filesystem::path& path)
+{
+    const std::string prefix = temporaryPrefix(path);
+    std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(directory, error);
+    if (error)
+        return 0;
+    int removed = 0;
+    for (const auto& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        const std::string id = name.substr(prefix.size());
+        if (id.empty() || id.size() > 9 || id.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(id));
+        // A file with this process's own id was left by an earlier process
+        // of the same id: a write finishes before it returns, and callers
+        // do not write one file from two threads.
+        if (pid != ::getpid() && !processEnded(pid))
+            continue;
+        if (::unlink(entry.path().c_str()) == 0)
+            ++removed;
+    }
+    if (removed > 0)
+        Logger::info("removed " + std::to_string(removed) + " temporary file(s) of interrupted writes of " +
+                     path.string());
+    return removed;
 }
 
 std::filesystem::path AtomicFile::moveAside(const std::filesystem::path& from, const std::filesystem::path& to)

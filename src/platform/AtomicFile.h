@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -8,11 +9,31 @@
 // old or the new contents, never a mixture: the bytes go to a temporary file
 // in the same directory, are flushed and synced, and the temporary file is
 // then renamed over the old one.
+//
+// A write beyond the process's file-size limit fails like any other write:
+// the signal that would end the process (SIGXFSZ) is ignored once the first
+// write starts.
 class AtomicFile {
 public:
     // False, logged, when any step fails; the old file is then untouched and
     // the temporary file removed.
     static bool write(const std::filesystem::path& path, const std::string& contents);
+
+    enum class ReadResult {
+        Read,            // contents holds the whole file
+        Missing,         // no file by that name (or a link to nothing)
+        Unreadable,      // it exists but could not be read (logged)
+        NotARegularFile, // a FIFO, a device, a directory, a link loop: never opened for reading
+        TooLarge,        // more than maxBytes: not read further
+    };
+    // Reads a regular file of at most maxBytes bytes into contents, without
+    // blocking on a FIFO or reading an endless device.
+    static ReadResult read(const std::filesystem::path& path, std::size_t maxBytes, std::string& contents);
+
+    // Removes the temporary files that writes of `path` left behind when
+    // their process ended mid-write (those of processes still running are
+    // kept). Returns how many were removed.
+    static int removeStaleTemporaries(const std::filesystem::path& path);
 
     // Creates a new file and never replaces an existing one: false when the
     // name is taken or the write fails (a partly written file is removed).

@@ -13,6 +13,10 @@ MessageChannel::~MessageChannel() = default;
 
 bool MessageChannel::send(std::any message, int queueLimit)
 {
+    if (queueLimit == 0) {
+        Logger::warning("message dropped: a queue limit of 0 leaves no room for it");
+        return false;
+    }
     // A StoredValue shares its arrays; the receiver must own its copy.
     if (auto* value = std::any_cast<StoredValue>(&message))
         *value = value->deepCopy();

@@ -27,8 +27,10 @@ public:
     ~MessageChannel() override;
 
     // Queues a copy of the message. queueLimit -1 (or any negative value) never
-    // waits and never drops; a limit n >= 0 waits while n messages are queued.
-    // False, logged, when the channel is closed.
+    // waits and never drops; a limit n > 0 waits while n messages are queued.
+    // A limit of 0 leaves no room for any message: the send is refused at
+    // once rather than waiting for ever. False, logged, when refused or when
+    // the channel is closed.
     bool send(std::any message, int queueLimit = -1);
 
     bool messageAvailable() const;

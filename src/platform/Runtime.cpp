@@ -140,17 +140,22 @@ void Runtime::drainPosted()
 {
     if (mEventDepth > 0)
         return;
+    // Bounded, so that work that keeps posting more cannot hold the loop.
     for (int guard = 0; guard < 100000; ++guard) {
         std::function<void()> next;
         if (!mQueuedInput.empty()) {
             next = std::move(mQueuedInput.front());
-            mQueuedInput.erase(mQueuedInput.begin());
+            mQueuedInput.pop_front();
         } else {
-            std::lock_guard<std::mutex> lock(mPostMutex);
-            if (mPosted.empty())
+            if (mPostedBatch.empty()) {
+                // Senders wait only for this swap, never for the work to run.
+                std::lock_guard<std::mutex> lock(mPostMutex);
+                mPostedBatch.swap(mPosted);
+            }
+            if (mPostedBatch.empty())
                 return;
-            next = std::move(mPosted.front());
-            mPosted.erase(mPosted.begin());
+            next = std::move(mPostedBatch.front());
+            mPostedBatch.pop_front();
         }
         runEvent(next);
     }

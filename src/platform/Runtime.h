@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -138,8 +139,9 @@ private:
     Runtime* mPrevious = nullptr;
 
     std::mutex mPostMutex;
-    std::vector<std::function<void()>> mPosted;
-    std::vector<std::function<void()>> mQueuedInput;
+    std::deque<std::function<void()>> mPosted;      // posted, not yet taken by a drain (under mPostMutex)
+    std::deque<std::function<void()>> mPostedBatch; // taken by a drain in one swap, run in order
+    std::deque<std::function<void()>> mQueuedInput;
     int mEventDepth = 0;
 
     std::vector<std::weak_ptr<Timer>> mTimers;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,10 +13,18 @@
 // getLocal opens a store once per run; asking again for the same name gives
 // the same object. A file that cannot be parsed is renamed aside
 // ("NAME.json.corrupt-<time>"), reported, and the store starts empty; its
-// bytes are never overwritten. flush() writes the whole store atomically.
-// Main thread only.
+// bytes are never overwritten. So is a file that is not a regular file (a
+// FIFO, a device), one larger than MAX_FILE_BYTES and one nested deeper than
+// MAX_NESTING: a store is small and a few levels deep, so such a file is no
+// store, and reading it whole could block, exhaust memory or the stack.
+// Opening a store also removes the temporary files that interrupted writes
+// of it left behind. flush() writes the whole store atomically, one
+// top-level key per line. Main thread only.
 class SharedObject {
 public:
+    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024; // far above any real progress
+    static constexpr int MAX_NESTING = 32; // arrays and maps within each other, the store's own map included
+
     // Throws std::invalid_argument for a name that is not a plain store name
     // (letters, digits, '_', '-', '.', not starting with '.'): store names are
     // the program's own, never paths.
@@ -34,8 +43,9 @@ public:
     StoredValue::Map& data() { return *mData; }
     const StoredValue::Map& data() const { return *mData; }
 
-    // Writes the whole store; false, logged, when it could not be written.
-    // The values stay in memory either way, so a later flush can succeed.
+    // Writes the whole store; false, logged, when it could not be written
+    // (a store that would be too large to read back is not written). The
+    // values stay in memory either way, so a later flush can succeed.
     bool flush();
 
     // Empties the store and removes its file.
@@ -44,6 +54,8 @@ public:
 private:
     SharedObject(std::string name, std::filesystem::path path);
     void load();
+    // Renames the file aside, reported with the reason; starts empty.
+    void setAside(const std::string& reason);
 
     std::string mName;
     std::filesystem::path mPath;

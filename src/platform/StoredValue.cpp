@@ -52,6 +52,14 @@ StoredValue::Type StoredValue::type() const
     }
 }
 
+bool StoredValue::isWholeNumberIn(double low, double high) const
+{
+    if (!isNumber())
+        return false;
+    const double n = asNumber();
+    return std::isfinite(n) && n == std::floor(n) && n >= low && n <= high;
+}
+
 int StoredValue::asInt() const
 {
     if (auto* i = std::get_if<std::int64_t>(&mValue)) {

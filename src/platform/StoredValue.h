@@ -51,6 +51,9 @@ public:
     bool isString() const { return type() == Type::String; }
     bool isArray() const { return type() == Type::Array; }
     bool isMap() const { return type() == Type::Map; }
+    // True for a finite number without a fraction (stored as an integer or
+    // not) from low to high inclusive.
+    bool isWholeNumberIn(double low, double high) const;
 
     // Lenient reads in the manner of the runtime's coercions: a number read
     // as int truncates toward zero (non-finite gives 0, values beyond the

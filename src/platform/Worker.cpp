@@ -1,5 +1,7 @@
 #include "platform/Worker.h"
 
+#include <condition_variable>
+
 #include "platform/Logger.h"
 #include "platform/MainThread.h"
 #include "platform/MessageChannel.h"
@@ -9,6 +11,11 @@ namespace {
 
 // The background worker whose thread is running (empty on other threads).
 thread_local std::weak_ptr<Worker> tlCurrentWorker;
+
+// Worker threads started and not yet at the end of their run.
+std::mutex gRunningMutex;
+std::condition_variable gRunningChanged;
+int gRunning = 0;
 
 } // namespace
 
@@ -24,8 +31,10 @@ Worker::Worker(std::string programId, Program program, bool primordial)
 Worker::~Worker()
 {
     terminate();
+    std::lock_guard<std::mutex> lock(mJoinMutex);
     if (mThread.joinable()) {
-        // Only reached on the worker's own thread, at the end of its run.
+        // Only reached on the worker's own thread, which held the last
+        // reference: its run ends right after this, and counts itself out.
         mThread.detach();
     }
 }
@@ -80,14 +89,26 @@ void Worker::start()
     if (mPrimordial || mState != NEW)
         return;
     mState = RUNNING;
+    {
+        std::lock_guard<std::mutex> running(gRunningMutex);
+        ++gRunning;
+    }
     // The running thread keeps its worker alive, so a program always finds
     // its worker and shared properties; terminate() ends it.
-    mThread = std::thread(run, shared_from_this(), mQueue, std::move(mProgram), mProgramId);
+    std::lock_guard<std::mutex> join(mJoinMutex);
+    try {
+        mThread = std::thread(run, shared_from_this(), mQueue, std::move(mProgram), mProgramId);
+    } catch (...) {
+        std::lock_guard<std::mutex> running(gRunningMutex);
+        --gRunning;
+        throw;
+    }
 }
 
 void Worker::run(std::shared_ptr<Worker> self, std::shared_ptr<TaskQueue> queue, Program program, std::string id)
 {
     tlCurrentWorker = self;
+    self->mThreadId = std::this_thread::get_id();
     auto onError = [&id](const char* what) { Logger::error("worker " + id + ": an event handler failed: " + what); };
     std::shared_ptr<void> root;
     try {
@@ -103,6 +124,17 @@ void Worker::run(std::shared_ptr<Worker> self, std::shared_ptr<TaskQueue> queue,
     tlCurrentWorker.reset();
     // When nobody else keeps the worker, it ends here, on its own thread.
     self.reset();
+    // The last thing this thread does with the program's state; notified
+    // under the lock, so that a waiter that returns finds nothing in use.
+    std::lock_guard<std::mutex> running(gRunningMutex);
+    --gRunning;
+    gRunningChanged.notify_all();
+}
+
+bool Worker::waitForRunningThreads(std::chrono::milliseconds limit)
+{
+    std::unique_lock<std::mutex> running(gRunningMutex);
+    return gRunningChanged.wait_for(running, limit, [] { return gRunning == 0; });
 }
 
 void Worker::closeChannels()
@@ -121,23 +153,28 @@ bool Worker::terminate()
 {
     if (mPrimordial)
         return false;
+    bool ending = false;
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        if (mState == TERMINATED)
-            return true;
+        ending = mState != TERMINATED;
         mState = TERMINATED;
     }
-    closeChannels();
-    mQueue->close();
-    if (mThread.joinable()) {
-        if (mThread.get_id() == std::this_thread::get_id()) {
-            // The worker ends itself: its loop stops once this task returns.
-            Logger::warning("worker " + mProgramId + " terminated from its own thread");
-            mThread.detach();
-        } else {
-            mThread.join();
-        }
+    if (ending) {
+        closeChannels();
+        mQueue->close();
     }
+    if (onOwnThread()) {
+        // The loop stops once the running task returns; the thread is
+        // joined by whoever ends the worker from another thread.
+        if (ending)
+            Logger::warning("worker " + mProgramId + " terminated from its own thread");
+        return true;
+    }
+    // Also when the worker was terminated before: its thread may still be
+    // tearing the program down.
+    std::lock_guard<std::mutex> join(mJoinMutex);
+    if (mThread.joinable())
+        mThread.join();
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,7 +22,10 @@ class TaskQueue;
 // A started worker runs until terminate() or WorkerDomain::shutdown(), which
 // close its channels, end its loop and join its thread (its program's
 // objects are destroyed on that thread first). Dropping every reference
-// does not stop a running worker.
+// does not stop a running worker. A worker that terminates itself cannot
+// join its own thread: its loop ends after the running task, and the next
+// terminate() from another thread, or WorkerDomain::shutdown(), waits for
+// the thread to finish.
 class Worker : public std::enable_shared_from_this<Worker> {
 public:
     // Creates the program's root object on the worker's thread when the
@@ -61,7 +66,9 @@ public:
 
     // Starts the thread; does nothing unless the worker is new.
     void start();
-    // Closes the worker's channels, ends its loop and joins its thread.
+    // Closes the worker's channels, ends its loop and joins its thread (from
+    // the worker's own thread: ends the loop once the running task returns).
+    // Called again from another thread, it joins a thread still finishing.
     // False for the primordial worker, which cannot be terminated.
     bool terminate();
     std::string state() const;
@@ -75,6 +82,11 @@ private:
     static std::shared_ptr<Worker> primordial();
     static void run(std::shared_ptr<Worker> self, std::shared_ptr<TaskQueue> queue, Program program, std::string id);
     void closeChannels();
+    bool onOwnThread() const { return mThreadId.load() == std::this_thread::get_id(); }
+    // Waits up to `limit` for every worker thread to finish its run (those
+    // whose worker ended on its own thread are detached, not joinable);
+    // true when none is running.
+    static bool waitForRunningThreads(std::chrono::milliseconds limit);
 
     const std::string mProgramId;
     Program mProgram;
@@ -84,5 +96,7 @@ private:
     std::map<std::string, std::any> mSharedProperties;
     std::vector<std::weak_ptr<MessageChannel>> mChannels;
     std::string mState = NEW;
+    std::mutex mJoinMutex; // guards mThread: two threads must not join it at once
     std::thread mThread;
+    std::atomic<std::thread::id> mThreadId{}; // set by the thread itself when it starts
 };

@@ -51,14 +51,19 @@ std::vector<std::shared_ptr<Worker>> WorkerDomain::listWorkers()
 
 void WorkerDomain::shutdown()
 {
-    std::vector<std::shared_ptr<Worker>> workers;
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        for (auto& weak : mWorkers)
-            if (auto worker = weak.lock())
-                workers.push_back(worker);
-        mWorkers.clear();
-    }
-    for (auto& worker : workers)
-        worker->terminate();
+    // Again while threads still run: a worker may have been created
+    // meanwhile, or its thread may still be finishing after its worker ended
+    // on that thread.
+    do {
+        std::vector<std::shared_ptr<Worker>> workers;
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            for (auto& weak : mWorkers)
+                if (auto worker = weak.lock())
+                    workers.push_back(worker);
+            mWorkers.clear();
+        }
+        for (auto& worker : workers)
+            worker->terminate();
+    } while (!Worker::waitForRunningThreads(std::chrono::milliseconds(100)));
 }

@@ -30,8 +30,10 @@ public:
     // The primordial worker and every live background worker.
     std::vector<std::shared_ptr<Worker>> listWorkers();
 
-    // Terminates every background worker and joins its thread; for an
-    // orderly end of the program or a test.
+    // Terminates every background worker and waits for every worker thread
+    // to finish, also those of workers that terminated themselves; for an
+    // orderly end of the program or a test, before the runtime they post to
+    // goes.
     void shutdown();
 
 private:

@@ -11,7 +11,9 @@
 #include "shell/LevelRecord.h"
 #include "shell/Main.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <random>
 
 namespace {
@@ -20,14 +22,6 @@ const char* const kGameProgress = "gameProgress";
 const char* const kTotalNumberOfStars = "totalNumberOfStars";
 const char* const kGameTaskRange = "gameTaskRange";
 const char* const kGameTaskType = "gameTaskType";
-
-bool isWholeNumberIn(const StoredValue& v, double low, double high)
-{
-    if (!v.isNumber())
-        return false;
-    const double n = v.asNumber();
-    return std::isfinite(n) && n == std::floor(n) && n >= low && n <= high;
-}
 
 // The element `index` of an array value, appended (as `fresh`) when the
 // array is too short, replaced when it is not of the wanted kind.
@@ -225,12 +219,22 @@ bool GameEngine::repairLevelTable(StoredValue& table, const std::string& key) co
     return replaced > 0;
 }
 
-int GameEngine::starsOnRecords(const StoredValue& table, int range, int type)
+int GameEngine::maxStarsPerTotal() const
 {
+    return mTotalNumberOfButtons * LevelRecord::MAX_STARS;
+}
+
+int GameEngine::starsOnRecords(const StoredValue& table, int range, int type) const
+{
+    // Only records of a sound shape count, so the sum stays within what the
+    // levels can hold whatever the table holds.
     const StoredValue levels = table.at(static_cast<std::size_t>(range)).at(static_cast<std::size_t>(type));
     int stars = 0;
-    for (std::size_t level = 0; level < levels.size(); ++level)
-        stars += levels.at(level).at(NUMBER_OF_STARS).asInt();
+    for (int level = 0; level < mTotalNumberOfButtons; ++level) {
+        const StoredValue record = levels.at(static_cast<std::size_t>(level));
+        if (LevelRecord::isValid(record, level == mStarButtonIndex))
+            stars += record.at(NUMBER_OF_STARS).asInt();
+    }
     return stars;
 }
 
@@ -241,27 +245,38 @@ bool GameEngine::repairStarTotals(StoredValue& totals, const StoredValue& table,
         totals = StoredValue::newArray();
         ++replaced;
     }
+    bool recounted = false;
     for (std::size_t r = 0; r < mTaskRanges.size(); ++r) {
         StoredValue& types = elementOf(*totals.asArray(), r, true, StoredValue::newArray(), replaced);
         for (std::size_t t = 0; t < mTaskTypes.size(); ++t) {
             StoredValue& total = elementOf(*types.asArray(), t, false, StoredValue(), replaced);
-            if (!isWholeNumberIn(total, 0, 1e9)) {
-                total = starsOnRecords(table, static_cast<int>(r), static_cast<int>(t));
+            const int counted = starsOnRecords(table, static_cast<int>(r), static_cast<int>(t));
+            if (!total.isWholeNumberIn(0, maxStarsPerTotal())) {
+                total = counted;
                 ++replaced;
+            } else if (total.asInt() != counted) {
+                // A total is the stars its levels hold: a record repaired
+                // to no stars, or a total changed on disk, is put right.
+                if (!key.empty())
+                    Logger::warning("progress store: star total [" + std::to_string(r) + "][" + std::to_string(t) +
+                                    "] of \"" + key + "\" was " + std::to_string(total.asInt()) + ", its levels hold " +
+                                    std::to_string(counted) + "; recounted");
+                total = counted;
+                recounted = true;
             }
         }
     }
     if (replaced > 0 && !key.empty())
         Logger::warning("progress store: " + std::to_string(replaced) + " broken part(s) of \"" + key +
                         "\" recounted from the levels; the others are kept");
-    return replaced > 0;
+    return replaced > 0 || recounted;
 }
 
 int GameEngine::readInt(SharedObject& store, const std::string& key, int low, int high, int fallback, bool& wrote)
 {
     auto& data = store.data();
     const auto it = data.find(key);
-    if (it != data.end() && isWholeNumberIn(it->second, low, high))
+    if (it != data.end() && it->second.isWholeNumberIn(low, high))
         return it->second.asInt();
     if (it != data.end())
         Logger::warning("store \"" + store.name() + "\": \"" + key + "\" is not a whole number from " +
@@ -486,14 +501,19 @@ int GameEngine::getTotalNumberOfStarsBundle(int storageSuffix) const
     const auto it = data.find(suffixedKey(kTotalNumberOfStars, storageSuffix));
     if (it == data.end())
         return 0;
-    int sum = 0;
+    // A suffix not loaded yet is read as stored; a total beyond what its
+    // levels can hold counts as its level records say, as loading it would.
+    const auto table = data.find(suffixedKey(kGameProgress, storageSuffix));
+    std::int64_t sum = 0;
     for (int range : mTaskRanges)
         for (int type : mTaskTypes) {
             const StoredValue total = it->second.at(static_cast<std::size_t>(range)).at(static_cast<std::size_t>(type));
-            if (isWholeNumberIn(total, 0, 1e9))
+            if (total.isWholeNumberIn(0, maxStarsPerTotal()))
                 sum += total.asInt();
+            else if (table != data.end())
+                sum += starsOnRecords(table->second, range, type);
         }
-    return sum;
+    return static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
 }
 
 void GameEngine::flushProgress()

@@ -24,7 +24,10 @@ class SharedObject;
 // the very values the progress object holds, so a change in memory reaches
 // the disk with the next flush. Every value read from a store is checked for
 // shape first; a wrong one is replaced by its default and reported, and the
-// rest of the store is kept. A flush that fails is reported and retried at
+// rest of the store is kept. A star total is the stars its level records
+// hold: one beyond what 15 levels can hold, or one that disagrees with its
+// records (say after a broken record was replaced), is recounted from them
+// when its topic is loaded, and reported. A flush that fails is reported and retried at
 // the next change and when the application is deactivated.
 //
 // Class constants (task modes, indexes, level types) come from GameConstants.
@@ -100,9 +103,14 @@ private:
     // Replaces every part of the table that has not the shape of a level
     // table by a new one; true when anything was replaced.
     bool repairLevelTable(StoredValue& table, const std::string& key) const;
-    // The same for star totals; a broken total is recounted from the table.
+    // The same for star totals; a broken total, one beyond what the levels
+    // can hold and one that disagrees with its level records are recounted
+    // from the table (the last reported one by one).
     bool repairStarTotals(StoredValue& totals, const StoredValue& table, const std::string& key) const;
-    static int starsOnRecords(const StoredValue& table, int range, int type);
+    // The stars on the sound records of one range and task type.
+    int starsOnRecords(const StoredValue& table, int range, int type) const;
+    // The most one star total can be: every level with all its stars.
+    int maxStarsPerTotal() const;
 
     // Reads the level table and star totals under the given keys into the
     // current ones, creating or mending what is missing or broken; true when

@@ -2,20 +2,6 @@
 
 #include "shell/GameConstants.h"
 
-#include <cmath>
-
-namespace {
-
-bool isWholeNumberIn(const StoredValue& v, double low, double high)
-{
-    if (!v.isNumber())
-        return false;
-    const double n = v.asNumber();
-    return std::isfinite(n) && n == std::floor(n) && n >= low && n <= high;
-}
-
-} // namespace
-
 StoredValue LevelRecord::create(int level, bool isStarLevel, int need)
 {
     if (level == 0)
@@ -30,7 +16,7 @@ bool LevelRecord::isValid(const StoredValue& record, bool isStarLevel)
     if (!record.isArray() || record.size() != 4)
         return false;
     const int type = isStarLevel ? GameConstants::LEVEL_TYPE_BIGSTAR : GameConstants::LEVEL_TYPE_REGULAR;
-    return isWholeNumberIn(record.at(GameConstants::TYPE), type, type) && record.at(GameConstants::UNLOCKED).isBool() &&
-           isWholeNumberIn(record.at(GameConstants::NUMBER_OF_STARS), 0, isStarLevel ? 1 : 3) &&
-           isWholeNumberIn(record.at(GameConstants::NUMBER_OF_STARS_TO_UNLOCK), 0, 1e9);
+    return record.at(GameConstants::TYPE).isWholeNumberIn(type, type) && record.at(GameConstants::UNLOCKED).isBool() &&
+           record.at(GameConstants::NUMBER_OF_STARS).isWholeNumberIn(0, isStarLevel ? 1 : MAX_STARS) &&
+           record.at(GameConstants::NUMBER_OF_STARS_TO_UNLOCK).isWholeNumberIn(0, 1e9);
 }

@@ -7,6 +7,8 @@
 // NUMBER_OF_STARS and NUMBER_OF_STARS_TO_UNLOCK.
 class LevelRecord {
 public:
+    static constexpr int MAX_STARS = 3; // stars of a regular level at most; the star level holds 1
+
     // A new record: level 0 unlocked, the star level (isStarLevel) needing
     // `need` stars, no stars anywhere.
     static StoredValue create(int level, bool isStarLevel, int need);

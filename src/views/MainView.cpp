@@ -325,7 +325,10 @@ void MainView::launch(unsigned gameLevel)
                         std::to_string(gameLevel) + " is not started");
         return;
     }
-    ITaskManager* taskManager = mApp->mGameView ? mApp->mGameView->mTaskManager : nullptr;
+    // A topic whose game type has no generator of its own leaves another
+    // family's generator installed: starting it would play the wrong tasks.
+    const bool ready = mApp->mGameView && mApp->mGameView->taskGeneratorReady();
+    ITaskManager* taskManager = ready ? mApp->mGameView->mTaskManager : nullptr;
     ILevelView* game = mApp->mViewPorts.game;
     if (!taskManager || !game) {
         Logger::warning(std::string("level screen: no ") + (taskManager ? "game view" : "task generator") +

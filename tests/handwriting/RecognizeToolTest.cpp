@@ -37,6 +37,20 @@ protected:
         RecognizerLog::setSink([](const std::string&) {});
     }
     void TearDown() override { RecognizerLog::setSink({}); }
+
+    // The output lines for the input lines, each parsed; `bad` the tool's count of bad lines.
+    std::vector<nlohmann::json> run(const std::string& input, std::size_t& bad)
+    {
+        std::istringstream in(input);
+        std::ostringstream out;
+        bad = tool.run(in, out);
+        std::istringstream lines(out.str());
+        std::vector<nlohmann::json> results;
+        for (std::string l; std::getline(lines, l);)
+            results.push_back(nlohmann::json::parse(l));
+        return results;
+    }
+
     RecognizeTool tool;
 };
 
@@ -92,14 +106,11 @@ TEST(RecognizeToolGrouping, ByDefaultSplitsCharactersAsTheBoard)
 
 TEST_F(Tool, ReadsALineAndReportsBadLinesByNumber)
 {
-    std::istringstream in(sevenLine() + "\n" + "not json\n" + "\n" + R"({"strokes": [[[1, 2], [3]]]})" + "\n" +
-                          R"({"lines": []})" + "\n" + R"({"strokes": [[[1, 1]]]})" + "\n" + sevenLine() + "\n");
-    std::ostringstream out;
-    EXPECT_EQ(tool.run(in, out), 3u);
-    std::istringstream lines(out.str());
-    std::vector<nlohmann::json> results;
-    for (std::string l; std::getline(lines, l);)
-        results.push_back(nlohmann::json::parse(l));
+    std::size_t bad = 0;
+    const auto results = run(sevenLine() + "\n" + "not json\n" + "\n" + R"({"strokes": [[[1, 2], [3]]]})" + "\n" +
+                                 R"({"lines": []})" + "\n" + R"({"strokes": [[[1, 1]]]})" + "\n" + sevenLine() + "\n",
+                             bad);
+    EXPECT_EQ(bad, 3u);
     ASSERT_EQ(results.size(), 6u) << "the blank line is skipped";
     EXPECT_EQ(results[0]["reply"], nlohmann::json({-1, 7, -1, -1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(results[0]["text"], "7");
@@ -109,4 +120,20 @@ TEST_F(Tool, ReadsALineAndReportsBadLinesByNumber)
     EXPECT_EQ(results[4]["reply"], nlohmann::json({10, 10, -1, -1, -1, -1, -1, -1, -1}))
         << "only a tap: nothing to read";
     EXPECT_EQ(results[5], results[0]) << "the tool goes on after bad lines, and answers alike";
+}
+
+// A line that is not valid UTF-8 gets its error line, itself valid JSON, and
+// the lines after it are still answered.
+TEST_F(Tool, ALineWithAnInvalidUtf8ByteGetsItsErrorLineAndTheRunGoesOn)
+{
+    std::size_t bad = 0;
+    const auto results = run(std::string("{\"strokes\": \xff}\n") + "{\"strokes\": [], \"note\": \"\xc3\x28\"}\n" +
+                                 "\xfe\xff\n" + sevenLine() + "\n",
+                             bad);
+    EXPECT_EQ(bad, 3u);
+    ASSERT_EQ(results.size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(results[i]["error"].get<std::string>().starts_with("line " + std::to_string(i + 1) + ": not JSON"))
+            << results[i];
+    EXPECT_EQ(results[3]["text"], "7");
 }

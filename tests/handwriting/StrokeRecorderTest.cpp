@@ -5,8 +5,10 @@
 #include "handwriting/IStrokeRecorderHost.h"
 #include "handwriting/StrokeRecorder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -210,3 +212,68 @@ TEST(StrokeRecorderTest, GroupStrokesMatchesTheBoard)
 }
 
 } // namespace
+
+// The area lookup answers what a scan of the list from the left answers, and
+// the list stays sorted by left edge, after hundreds of strokes of every
+// kind: new characters, joins, merges, strike-throughs, cut strokes, sweeps.
+TEST(StrokeRecorderTest, AreaLookupFindsTheFirstAreaHoldingThePoint)
+{
+    RecordingRecorder r;
+    auto firstHolding = [&r](double x, double y) {
+        for (std::size_t i = 0; i < r.mAreas.size(); ++i) {
+            const AreaRecord& a = r.mAreas[i];
+            if (a.topLeftX <= x && x <= a.bottomRightX && a.topLeftY <= y && y <= a.bottomRightY)
+                return static_cast<unsigned>(i);
+        }
+        return StrokeRecorder::NO_AREA_FOUND;
+    };
+    std::mt19937 random(16);
+    std::uniform_real_distribution<double> x(0, 1200), y(0, 700), reach(-70, 70);
+    for (int n = 0; n < 600; ++n) {
+        const Pt a{x(random), y(random)};
+        const PointerStroke s =
+            n % 5 == 4
+                ? path({a, {a.x + reach(random), a.y + 2 * reach(random)}, {a.x + reach(random), a.y + reach(random)}})
+                : line(a, {a.x + reach(random) / 3, a.y + 2 * reach(random)});
+        if (n % 31 == 30)
+            r.cutStroke(s);
+        else
+            r.stroke(s);
+        if (!r.strokeOpen()) {
+            EXPECT_TRUE(std::is_sorted(r.mAreas.begin(), r.mAreas.end(), [](const AreaRecord& p, const AreaRecord& q) {
+                return p.topLeftX < q.topLeftX;
+            }));
+        }
+        std::vector<Pt> probes = {{x(random), y(random)}};
+        for (const AreaRecord& area : r.mAreas)
+            for (double px :
+                 {area.topLeftX - 0.5, area.topLeftX, (area.topLeftX + area.bottomRightX) / 2, area.bottomRightX})
+                for (double py : {area.topLeftY, (area.topLeftY + area.bottomRightY) / 2, area.bottomRightY + 0.5})
+                    probes.push_back({px, py});
+        for (const Pt& p : probes)
+            ASSERT_EQ(r.getCurrentArea(p.x, p.y), firstHolding(p.x, p.y))
+                << "stroke " << n << " at " << p.x << ", " << p.y;
+    }
+    EXPECT_GT(r.boardResets + static_cast<int>(r.erased.size()), 0) << "the strokes included erasing gestures";
+}
+
+// Past 9 999 areas a position equals NO_AREA_FOUND, and is still an area:
+// each of 10 020 characters, written one stroke each, keeps an area of its
+// own, and no area is left empty, whether grouped at once or on a board.
+TEST(StrokeRecorderTest, TenThousandCharactersKeepOneAreaEach)
+{
+    std::vector<PointerStroke> written;
+    for (int i = 0; i < 10020; ++i)
+        written.push_back(bar(100 + 40 * (i / 100), 100 + 200 * (i % 100), 140 + 200 * (i % 100)));
+    std::vector<Stroke> flat;
+    RecordingRecorder board;
+    for (const PointerStroke& s : written) {
+        flat.push_back(flatten(s));
+        board.stroke(s);
+    }
+    for (const RecognitionRequest& areas : {StrokeRecorder::groupStrokes(flat), board.mAreas}) {
+        ASSERT_EQ(areas.size(), written.size());
+        for (const AreaRecord& a : areas)
+            ASSERT_EQ(a.vectors.size(), 1u) << a.topLeftX << ", " << a.topLeftY;
+    }
+}

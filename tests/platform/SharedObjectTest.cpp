@@ -1,6 +1,12 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
@@ -105,35 +111,6 @@ TEST(SharedObject, FlushCreatesAMissingDataDirectory)
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "deeper" / "still" / "appConfig_076.json"));
 }
 
-TEST(SharedObject, FailedRenameLeavesTheOldFileIntactAndKeepsValuesForTheNextFlush)
-{
-    TempDataDir dir;
-    auto store = SharedObject::getLocal("appData_076");
-    store->data()["stars"] = 1;
-    ASSERT_TRUE(store->flush());
-    const std::string before = readFile(store->filePath());
-
-    store->data()["stars"] = 2;
-    {
-        LogCapture log;
-        // A crash between writing the temporary file and renaming it.
-        AtomicFile::setRenameFunctionForTesting([](const char*, const char*) {
-            errno = EIO;
-            return -1;
-        });
-        EXPECT_FALSE(store->flush());
-        AtomicFile::setRenameFunctionForTesting({});
-        EXPECT_TRUE(log.contains("appData_076"));
-    }
-    EXPECT_EQ(readFile(store->filePath()), before);
-    EXPECT_EQ(filesIn(dir.path()).size(), 1u) << "the temporary file is removed";
-    EXPECT_EQ(store->data().at("stars").asInt(), 2) << "values stay in memory";
-
-    ASSERT_TRUE(store->flush());
-    SharedObject::closeAll();
-    EXPECT_EQ(SharedObject::getLocal("appData_076")->data().at("stars").asInt(), 2);
-}
-
 TEST(SharedObject, CorruptFileIsKeptAsideReportedAndTheStoreStartsEmpty)
 {
     struct Case {
@@ -166,6 +143,172 @@ TEST(SharedObject, CorruptFileIsKeptAsideReportedAndTheStoreStartsEmpty)
         EXPECT_TRUE(store->flush());
         EXPECT_EQ(filesIn(dir.path()).size(), 2u);
     }
+}
+
+// Files that must not be read whole, or not at all: each is set aside like a
+// corrupt file without being read through, and the store starts empty.
+TEST(SharedObject, HostileFilesAreSetAsideAndTheStoreStartsEmpty)
+{
+    using Make = std::function<void(const std::filesystem::path&)>;
+    struct Case {
+        const char* label;
+        Make make;
+    };
+    const Case cases[] = {
+        {"nested 100000 deep",
+         [](const auto& path) {
+             writeFile(path, "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+         }},
+        {"one level deeper than a store may be",
+         [](const auto& path) {
+             const std::size_t arrays = SharedObject::MAX_NESTING; // inside the outer object
+             writeFile(path, "{\"a\": " + std::string(arrays, '[') + std::string(arrays, ']') + "}");
+         }},
+        {"larger than a store may be",
+         [](const auto& path) {
+             writeFile(path, "{\"a\": \"" + std::string(SharedObject::MAX_FILE_BYTES, 'x') + "\"}");
+         }},
+        {"a FIFO", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to an endless device", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDataDir dir;
+        const auto path = dir.path() / "appData_076.json";
+        c.make(path);
+        LogCapture log;
+        auto store = SharedObject::getLocal("appData_076");
+        EXPECT_TRUE(store->data().empty());
+        EXPECT_TRUE(log.contains("corrupt"));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path)));
+        auto files = filesIn(dir.path());
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_NE(files[0].filename().string().find("appData_076.json.corrupt-"), std::string::npos);
+
+        store->data()["gameTaskRange"] = 0;
+        EXPECT_TRUE(store->flush());
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    }
+}
+
+// A store as deep as allowed is kept, and its file does not indent every
+// level: a rewrite costs what the values do, not the square of their depth.
+TEST(SharedObject, AStoreAsDeepAsAllowedLoadsAndIsWrittenWithBoundedIndentation)
+{
+    TempDataDir dir;
+    StoredValue deep = 7;
+    for (int level = 1; level < SharedObject::MAX_NESTING; ++level) // the store's own map is a level
+        deep = StoredValue::arrayOf({deep});
+    {
+        auto store = SharedObject::getLocal("appData_076");
+        store->data()["deep"] = deep;
+        store->data()["stars"] = 3;
+        ASSERT_TRUE(store->flush());
+        std::istringstream lines(readFile(store->filePath()));
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_FALSE(line.starts_with("  ")) << line;
+    }
+    SharedObject::closeAll();
+    LogCapture log;
+    auto again = SharedObject::getLocal("appData_076");
+    EXPECT_TRUE(again->data()["deep"] == deep);
+    EXPECT_EQ(again->data()["stars"].asInt(), 3);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// A write that cannot be done fails the same way whatever stops it: false,
+// logged, the old file intact, no temporary file left, the values kept in
+// memory for a later flush.
+TEST(SharedObject, FailedWritesLeaveTheOldFileIntactAndKeepValuesForTheNextFlush)
+{
+    // Each arranges for the store's next flush to fail and returns its undo.
+    using Arrange = std::function<std::function<void()>(SharedObject&)>;
+    struct Case {
+        const char* label;
+        Arrange arrange;
+    };
+    const Case cases[] = {
+        {"a crash between writing the temporary file and renaming it",
+         [](SharedObject&) -> std::function<void()> {
+             AtomicFile::setRenameFunctionForTesting([](const char*, const char*) {
+                 errno = EIO;
+                 return -1;
+             });
+             return [] { AtomicFile::setRenameFunctionForTesting({}); };
+         }},
+        {"the process's file-size limit",
+         [](SharedObject& store) -> std::function<void()> {
+             store.data()["big"] = std::string(64 * 1024, 'x');
+             rlimit saved{};
+             ::getrlimit(RLIMIT_FSIZE, &saved);
+             rlimit small = saved;
+             small.rlim_cur = 16 * 1024;
+             EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+             return [saved, &store] {
+                 ::setrlimit(RLIMIT_FSIZE, &saved);
+                 store.data().erase("big");
+             };
+         }},
+        {"more than a store may hold",
+         [](SharedObject& store) -> std::function<void()> {
+             store.data()["big"] = std::string(SharedObject::MAX_FILE_BYTES, 'x');
+             return [&store] { store.data().erase("big"); };
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDataDir dir;
+        auto store = SharedObject::getLocal("appData_076");
+        store->data()["stars"] = 1;
+        ASSERT_TRUE(store->flush());
+        const std::string before = readFile(store->filePath());
+
+        store->data()["stars"] = 2;
+        std::function<void()> undo = c.arrange(*store);
+        bool flushed = true;
+        {
+            LogCapture log;
+            flushed = store->flush();
+            undo();
+            EXPECT_TRUE(log.contains("appData_076"));
+        }
+        EXPECT_FALSE(flushed);
+        EXPECT_EQ(readFile(store->filePath()), before);
+        EXPECT_EQ(filesIn(dir.path()).size(), 1u) << "the temporary file is removed";
+        EXPECT_EQ(store->data().at("stars").asInt(), 2) << "values stay in memory";
+
+        ASSERT_TRUE(store->flush());
+        SharedObject::closeAll();
+        EXPECT_EQ(SharedObject::getLocal("appData_076")->data().at("stars").asInt(), 2);
+    }
+}
+
+TEST(SharedObject, StaleTemporaryFilesOfAStoreAreRemovedWhenItIsOpened)
+{
+    TempDataDir dir;
+    // A process that has ended: its interrupted write is over for good.
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string prefix = ".appData_076.json.tmp-";
+    const std::vector<std::string> stale = {prefix + std::to_string(ended), prefix + std::to_string(::getpid())};
+    const std::vector<std::string> kept = {
+        prefix + "1",                                       // a running process may still be writing it
+        prefix + "x",                                       // not a temporary file of this program
+        ".appConfig_076.json.tmp-" + std::to_string(ended), // another store's: removed when that opens
+        "appData_076.json.corrupt-20240101T000000Z",
+    };
+    for (const auto& names : {stale, kept})
+        for (const auto& name : names)
+            writeFile(dir.path() / name, "half a store");
+
+    SharedObject::getLocal("appData_076");
+    for (const auto& name : stale)
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / name)) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
 }
 
 TEST(SharedObject, ASecondCorruptFileInTheSameSecondDoesNotReplaceTheFirst)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/HeadlessRuntime.h"
+#include "platform/MouseEvent.h"
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
 #include "platform/Timer.h"
@@ -107,4 +108,34 @@ TEST(Posting, WorkFromAnotherThreadRunsOnTheMainThreadInOrder)
     rt.advance(1);
     EXPECT_EQ(got, (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_TRUE(onMain);
+}
+
+// Work posted while the queue drains runs in the same drain, after the work
+// posted before it; input fed inside a handler runs before the next posted
+// work. Many tasks from another thread all run, in order.
+TEST(Posting, WorkPostedDuringADrainRunsInOrderAfterInputFedMeanwhile)
+{
+    HeadlessRuntime rt;
+    std::vector<std::string> order;
+    rt.stage().addEventListener(MouseEvent::MOUSE_DOWN, [&](Event&) { order.push_back("down"); });
+    rt.postFromAnyThread([&] {
+        order.push_back("a");
+        rt.postFromAnyThread([&] { order.push_back("c"); });
+        rt.pointerDown(5, 5);
+    });
+    rt.postFromAnyThread([&] { order.push_back("b"); });
+    rt.drainPosted();
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "down", "b", "c"}));
+
+    constexpr int kTasks = 5000;
+    std::vector<int> got;
+    std::thread sender([&] {
+        for (int i = 0; i < kTasks; ++i)
+            rt.postFromAnyThread([&got, i] { got.push_back(i); });
+    });
+    sender.join();
+    rt.drainPosted();
+    ASSERT_EQ(got.size(), std::size_t(kTasks));
+    for (int i = 0; i < kTasks; ++i)
+        ASSERT_EQ(got[std::size_t(i)], i);
 }

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "LogCapture.h"
 #include "PumpUntil.h"
 #include "platform/HeadlessRuntime.h"
+#include "platform/MainThread.h"
 #include "platform/MessageChannel.h"
 #include "platform/StoredValue.h"
 #include "platform/Timer.h"
@@ -92,6 +94,30 @@ struct EchoFixture {
     bool ranOnMainThread = false;
 };
 
+std::atomic<bool> gSelfEndingTornDown{false};
+
+// A worker program that ends its own worker at the first message, and whose
+// teardown takes a while and still posts to the main thread.
+class SelfEndingProgram {
+public:
+    SelfEndingProgram()
+    {
+        mIn = Worker::current()->getSharedPropertyAs<std::shared_ptr<MessageChannel>>("mainToWorker");
+        mIn->addEventListener(Event::CHANNEL_MESSAGE, this, &SelfEndingProgram::onMessage);
+    }
+    ~SelfEndingProgram()
+    {
+        mIn->removeEventListener(Event::CHANNEL_MESSAGE, this, &SelfEndingProgram::onMessage);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        MainThread::post([] {});
+        gSelfEndingTornDown = true;
+    }
+    void onMessage(Event&) { Worker::current()->terminate(); }
+
+private:
+    std::shared_ptr<MessageChannel> mIn;
+};
+
 } // namespace
 
 TEST(Worker, RequestsAreAnsweredInOrderWithOneChannelMessageEach)
@@ -159,6 +185,32 @@ TEST(Worker, ShutdownClosesTheChannelsEndsTheProgramAndJoins)
     EXPECT_EQ(gProgramsAlive.load(), 0);
 }
 
+// A worker that ended itself is still torn down on its thread; shutdown waits
+// for that, whether the main thread still holds the worker or not, so the
+// teardown never posts to a runtime that is gone.
+TEST(Worker, ShutdownWaitsForAWorkerThatEndedItself)
+{
+    WorkerDomain::current().registerProgram("test/self-ending", [] { return std::make_shared<SelfEndingProgram>(); });
+    for (bool keepReference : {true, false}) {
+        SCOPED_TRACE(keepReference ? "reference kept" : "reference dropped");
+        gSelfEndingTornDown = false;
+        HeadlessRuntime runtime;
+        auto worker = WorkerDomain::current().createWorker("test/self-ending");
+        auto toWorker = Worker::current()->createMessageChannel(worker);
+        worker->setSharedProperty("mainToWorker", toWorker);
+        worker->start();
+        toWorker->send(std::string("end yourself"));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (worker->state() != Worker::TERMINATED && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(worker->state(), Worker::TERMINATED);
+        if (!keepReference)
+            worker.reset();
+        WorkerDomain::current().shutdown();
+        EXPECT_TRUE(gSelfEndingTornDown) << "shutdown returned while the worker's thread was still tearing down";
+    }
+}
+
 TEST(Worker, UnknownProgramIsALoggedLoadFailure)
 {
     LogCapture log;
@@ -195,4 +247,25 @@ TEST(MessageChannel, MessagesAreCopiesAndReceiveIsNonBlockingByDefault)
     channel->send(std::string("x"));
     EXPECT_FALSE(channel->receiveAs<int>().has_value()) << "a message of another type is taken, not returned";
     EXPECT_FALSE(channel->messageAvailable());
+}
+
+// A limit of 0 leaves no room for any message: the send is refused at once
+// instead of waiting for ever.
+TEST(MessageChannel, AQueueLimitOfZeroIsRefusedWithoutWaiting)
+{
+    HeadlessRuntime runtime;
+    auto self = Worker::current();
+    auto channel = self->createMessageChannel(self);
+    LogCapture log;
+    std::promise<bool> sent;
+    std::future<bool> result = sent.get_future();
+    std::thread sender([&] { sent.set_value(channel->send(std::string("x"), 0)); });
+    const bool returned = result.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!returned)
+        channel->close(); // frees the sender, so that the test ends
+    sender.join();
+    ASSERT_TRUE(returned) << "send with a queue limit of 0 never returned";
+    EXPECT_FALSE(result.get());
+    EXPECT_FALSE(channel->messageAvailable());
+    EXPECT_TRUE(log.contains("limit"));
 }

@@ -94,6 +94,14 @@ protected:
         return engine;
     }
 
+    // No stores on disk, none open: the next run() is a first run.
+    void removeStores()
+    {
+        SharedObject::closeAll();
+        fs::remove_all(mDir);
+        fs::create_directories(mDir);
+    }
+
     fs::path file(const std::string& store) const { return mDir / (store + ".json"); }
 
     json stored(const std::string& store) const
@@ -418,6 +426,81 @@ TEST_F(GameEngineTest, MissingTotalsAreRecountedFromTheLevels)
     chooseTopic(*engine, 6);
     EXPECT_EQ(engine->getTotalNumberOfStars(), 5);
     EXPECT_EQ(stored("appData_076")["totalNumberOfStars6"][0][0], 5);
+}
+
+// A stored total is what its level records hold: one that says otherwise is
+// recounted from them when its topic is loaded, and reported.
+TEST_F(GameEngineTest, TotalsThatDisagreeWithTheirLevelsAreRecountedOnLoad)
+{
+    struct Case {
+        const char* label;
+        std::function<void(json&)> spoil;
+        int total; // of range 0, task type 0, after loading
+    };
+    const Case cases[] = {
+        {"a total of a billion", [](json& p) { p["totalNumberOfStars6"][0][0] = 1000000000; }, 5},
+        {"a total above what 15 levels hold", [](json& p) { p["totalNumberOfStars6"][0][0] = 46; }, 5},
+        {"a total far above its levels", [](json& p) { p["totalNumberOfStars6"][0][0] = 40; }, 5},
+        {"a total below its levels", [](json& p) { p["totalNumberOfStars6"][0][0] = 2; }, 5},
+        {"a broken record repaired to no stars", [](json& p) { p["gameProgress6"][0][0][1] = "oops"; }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        removeStores();
+        {
+            auto engine = run();
+            chooseTopic(*engine, 6);
+            for (unsigned level = 0; level < 4; ++level)
+                engine->levelCompleted(level);
+            engine->levelCompleted(0); // level 0 has 2 stars, levels 1..3 one each
+        }
+        json progress = stored("appData_076");
+        c.spoil(progress);
+        writeFile("appData_076", progress.dump());
+
+        std::vector<std::string> warnings;
+        Logger::setSink([&](Logger::Level level, const std::string& line) {
+            if (level >= Logger::Level::Warning)
+                warnings.push_back(line);
+        });
+        auto engine = run();
+        chooseTopic(*engine, 6);
+        EXPECT_EQ(engine->getTotalNumberOfStars(), c.total);
+        EXPECT_EQ(engine->getTotalNumberOfStarsBundle(6), c.total);
+        EXPECT_EQ(stored("appData_076")["totalNumberOfStars6"][0][0], c.total);
+        bool reported = false;
+        for (const auto& line : warnings)
+            reported |= line.find("totalNumberOfStars6") != std::string::npos;
+        EXPECT_TRUE(reported);
+        Logger::setSink({});
+    }
+}
+
+// The totals of a topic not loaded yet are read as stored, each bounded by
+// what 15 levels can hold (beyond that it counts as its level records say).
+TEST_F(GameEngineTest, TotalsOfAnotherTopicAreBoundedBeforeTheyAreSummed)
+{
+    struct Case {
+        const char* label;
+        json totals;
+        int sum;
+    };
+    const json billions = json::array({json::array({1000000000, 1000000000, 1000000000, 1000000000}),
+                                       json::array({1000000000, 1000000000, 1000000000, 1000000000}),
+                                       json::array({1000000000, 1000000000, 1000000000, 1000000000}),
+                                       json::array({1000000000, 1000000000, 1000000000, 1000000000}),
+                                       json::array({1000000000, 1000000000, 1000000000, 1000000000}),
+                                       json::array({1000000000, 1000000000, 1000000000, 1000000000})});
+    const Case cases[] = {
+        {"24 totals of a billion", billions, 0},
+        {"totals just within and beyond the bound", json::array({json::array({45, 46, 3, -1})}), 48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        writeFile("appData_076", json{{"totalNumberOfStars9", c.totals}}.dump());
+        auto engine = run();
+        EXPECT_EQ(engine->getTotalNumberOfStarsBundle(9), c.sum);
+    }
 }
 
 TEST_F(GameEngineTest, AFailedFlushIsRetriedAtTheNextChangeAndOnDeactivation)

@@ -1,0 +1,56 @@
+#include "views/LevelEndPanel.h"
+
+#include "media/AssetFactory.h"
+#include "platform/Bitmap.h"
+#include "platform/MouseEvent.h"
+#include "platform/SimpleButton.h"
+#include "shell/AppSettings.h"
+#include "views/GameView.h"
+
+LevelEndPanel::LevelEndPanel(GameView* gameView)
+    : mImgBtnRestart(AssetFactory::ImgBtn_Restart.make()), mImgBtnRestart_H(AssetFactory::ImgBtn_Restart.make()),
+      mGameView(gameView)
+{
+}
+
+LevelEndPanel::~LevelEndPanel()
+{
+    if (mBtnRestart)
+        mBtnRestart->removeEventListener(MouseEvent::CLICK, this, &LevelEndPanel::onRestarButtonClick);
+}
+
+void LevelEndPanel::drawWindow()
+{
+    mImgPanel = std::make_shared<Sprite>();
+    Graphics& g = mImgPanel->graphics();
+    g.lineStyle(AppSettings::DESIGN_WINDOW_BORDER_THICKNESS, AppSettings::DESIGN_BUTTON_COLOR, 1, false, "normal", "",
+                "", 3);
+    g.beginFill(AppSettings::DESIGN_MAIN_BG_COLOR, 1);
+    g.drawRoundRect(0, 0, PANEL_WIDTH, PANEL_HEIGHT, AppSettings::DESIGN_WINDOW_BORDER_RADIUS,
+                    AppSettings::DESIGN_WINDOW_BORDER_RADIUS);
+    g.endFill();
+    addChild(mImgPanel);
+}
+
+// The pressed look shows while the finger is down; the normal look decides
+// where the button is hit.
+void LevelEndPanel::addRestartButton()
+{
+    AppSettings::updateColor(mImgBtnRestart, AppSettings::DESIGN_BUTTON_COLOR);
+    AppSettings::updateColor(mImgBtnRestart_H, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+    mImgBtnRestart->setSmoothing(true);
+    mImgBtnRestart_H->setSmoothing(true);
+    mBtnRestart = std::make_shared<SimpleButton>(mImgBtnRestart, mImgBtnRestart, mImgBtnRestart_H, mImgBtnRestart);
+    mBtnRestart->setName("btnRestart");
+    mBtnRestart->setX((mImgPanel->width() - mImgBtnRestart->width()) * 0.5);
+    mBtnRestart->setY(RESTART_Y);
+    addChild(mBtnRestart);
+    mBtnRestart->addEventListener(MouseEvent::CLICK, this, &LevelEndPanel::onRestarButtonClick);
+}
+
+void LevelEndPanel::onRestarButtonClick(MouseEvent&)
+{
+    setVisible(false);
+    if (mGameView)
+        mGameView->restart();
+}

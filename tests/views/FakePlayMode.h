@@ -1,0 +1,82 @@
+#pragma once
+// A physics play mode that records what the game view asks of it and lets
+// the test make its calls back, as a real game makes them from its frames
+// and contacts. The factory makes one per kind (none for the kinds left
+// out) and keeps them for the test to reach.
+#include "platform/DisplayObjectContainer.h"
+#include "platform/Sprite.h"
+#include "views/IPlayMode.h"
+#include "views/IPlayModeHost.h"
+
+#include <map>
+#include <memory>
+#include <set>
+
+class FakePlayMode : public IPlayMode {
+public:
+    FakePlayMode(PlayModeKind kind, IPlayModeHost& host) : kind(kind), host(host), mView(std::make_shared<Sprite>()) {}
+
+    std::shared_ptr<DisplayObject> view() override { return mView; }
+    // Like a sling: its waiting bird goes onto the game view.
+    void setupSling() override
+    {
+        ++slingSetups;
+        bird = std::make_shared<Sprite>();
+        bird->setVisible(false);
+        host.gameLayer().addChild(bird);
+    }
+    void startLevel() override
+    {
+        ++starts;
+        runAtStart = host.levelRun();
+    }
+    void rewardRightAnswer() override { ++rewards; }
+    void stop() override { ++stops; }
+    void setTimeStep(double seconds, bool startsTimeWarp) override
+    {
+        timeStep = seconds;
+        timeWarpStarted = timeWarpStarted || startsTimeWarp;
+    }
+    void setVisibleArea(double top, double left, double right) override
+    {
+        visibleTop = top;
+        visibleLeft = left;
+        visibleRight = right;
+    }
+    void splitBird() override { ++splits; }
+    void splitWheel(int direction) override { wheelDirections.insert(direction); }
+    void recreateLevel() override { ++recreations; }
+
+    PlayModeKind kind;
+    IPlayModeHost& host;
+    std::shared_ptr<Sprite> bird;
+    int slingSetups = 0, starts = 0, rewards = 0, stops = 0, splits = 0, recreations = 0;
+    unsigned runAtStart = 0;
+    double timeStep = 0;
+    bool timeWarpStarted = false;
+    double visibleTop = 0, visibleLeft = 0, visibleRight = 0;
+    std::set<int> wheelDirections;
+
+private:
+    std::shared_ptr<Sprite> mView;
+};
+
+class FakePlayModes {
+public:
+    // Kinds for which the factory makes nothing (played as Trainer).
+    std::set<PlayModeKind> missing;
+    std::map<PlayModeKind, FakePlayMode*> made;
+    int calls = 0;
+
+    PlayModeFactory factory()
+    {
+        return [this](PlayModeKind kind, Main*, IPlayModeHost& host) -> std::unique_ptr<IPlayMode> {
+            ++calls;
+            if (missing.count(kind))
+                return nullptr;
+            auto mode = std::make_unique<FakePlayMode>(kind, host);
+            made[kind] = mode.get();
+            return mode;
+        };
+    }
+};
