@@ -588,6 +588,9 @@ void GameView::deactivate()
     }
     setVisible(false);
     endRun();
+    // What the stopped play mode still ran (an explosion's last frames).
+    if (mActiveMode)
+        mActiveMode->leave();
 }
 
 void GameView::returnToLevelScreen()
