@@ -7,14 +7,18 @@
 #include "tasks/FractionsToNumbersRenderer.h"
 #include "tasks/NumNumManager.h"
 #include "tasks/NumNumRenderer.h"
+#include "tasks/SimleMathTaskManager.h"
 #include "tasks/ThreeNumbersManager.h"
-#include "tasks/ThreeNumbersRenderer.h"
+#include "tasks/TwoOperandRenderer.h"
 #include "tasks/grades/BalanceEquationsManager.h"
 #include "tasks/grades/BalanceEquationsRenderer.h"
+#include "tasks/grades/FirstGradeRelationManager.h"
+#include "tasks/grades/FirstGradeRelationRenderer.h"
 #include "tasks/grades/FourthGradeManager.h"
 #include "tasks/grades/FourthGradeRenderer.h"
 #include "tasks/grades/ThreeOperandsManager.h"
 #include "tasks/grades/ThreeOperandsRenderer.h"
+#include "tasks/grades/TwoOperandGradeManager.h"
 #include "views/GameView.h"
 
 #include <memory>
@@ -123,13 +127,19 @@ std::unique_ptr<BalanceEquationsManager> mThirdGradeBalanceEquationsManager;
 std::unique_ptr<FourthGradeManager> mFourthGradeManager;
 std::unique_ptr<NumNumManager> mNumNumManager;
 std::unique_ptr<FractionsToNumbersManager> mFractionsToNumbersManager;
+std::unique_ptr<SimleMathTaskManager> mSimleMathTaskManager;
+std::unique_ptr<TwoOperandGradeManager> mKindergartenManager;
+std::unique_ptr<TwoOperandGradeManager> mFirstGradeManager;
+std::unique_ptr<FirstGradeRelationManager> mFirstGradeRelationManager;
+std::unique_ptr<TwoOperandGradeManager> mSecondGradeManager;
+std::unique_ptr<TwoOperandGradeManager> mThirdGradeManager;
 
-// A family class that serves several families is made with the family.
-template <class Manager, class... Family>
-Installable instance(std::unique_ptr<Manager>& field, const Family&... family)
+// The class's one instance, made with these arguments on its first choice.
+template <class Manager, class... Args>
+Installable instance(std::unique_ptr<Manager>& field, const Args&... args)
 {
     if (!field)
-        field = std::make_unique<Manager>(family...);
+        field = std::make_unique<Manager>(args...);
     return {field.get(), field->mNativeTaskRenderer.get()};
 }
 
@@ -156,6 +166,18 @@ Installable instanceOf(ManagerClass managerClass)
             return instance(mNumNumManager);
         case ManagerClass::FractionsToNumbers:
             return instance(mFractionsToNumbersManager);
+        case ManagerClass::SimpleMath:
+            return instance(mSimleMathTaskManager);
+        case ManagerClass::Kindergarten:
+            return instance(mKindergartenManager, KINDERGARTEN_FAMILY);
+        case ManagerClass::FirstGrade:
+            return instance(mFirstGradeManager, FIRST_GRADE_FAMILY);
+        case ManagerClass::FirstGradeRelation:
+            return instance(mFirstGradeRelationManager);
+        case ManagerClass::SecondGrade:
+            return instance(mSecondGradeManager, SECOND_GRADE_FAMILY);
+        case ManagerClass::ThirdGrade:
+            return instance(mThirdGradeManager, THIRD_GRADE_FAMILY);
         default:
             return {};
     }
@@ -247,6 +269,12 @@ bool GameManagerLoader::isBuilt(ManagerClass managerClass)
         case ManagerClass::FourthGrade:
         case ManagerClass::NumNum:
         case ManagerClass::FractionsToNumbers:
+        case ManagerClass::SimpleMath:
+        case ManagerClass::Kindergarten:
+        case ManagerClass::FirstGrade:
+        case ManagerClass::FirstGradeRelation:
+        case ManagerClass::SecondGrade:
+        case ManagerClass::ThirdGrade:
             return true;
         default:
             return false;
@@ -274,6 +302,12 @@ void GameManagerLoader::resetForTesting()
     mFourthGradeManager.reset();
     mNumNumManager.reset();
     mFractionsToNumbersManager.reset();
+    mSimleMathTaskManager.reset();
+    mKindergartenManager.reset();
+    mFirstGradeManager.reset();
+    mFirstGradeRelationManager.reset();
+    mSecondGradeManager.reset();
+    mThirdGradeManager.reset();
 }
 
 void GameManagerLoader::load()

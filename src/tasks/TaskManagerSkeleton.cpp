@@ -79,14 +79,7 @@ void TaskManagerSkeleton::updateDontRepeatList(const RepeatKey& task)
 // characters left of it.
 double TaskManagerSkeleton::converResultToNumber(const RecognitionReply& result)
 {
-    double value = 0.0;
-    double place = 1.0;
-    for (std::size_t i = RecognitionReply::LAST_DIGIT; i >= RecognitionReply::FIRST_DIGIT; --i) {
-        if (result[i] != RecognitionReply::ABSENT) {
-            value += place * result[i];
-            place *= 10.0;
-        }
-    }
+    double value = writtenDigits(result);
     if (result[RecognitionReply::SEPARATOR] != RecognitionReply::ABSENT) {
         int count = 1;
         for (std::size_t i = RecognitionReply::FIRST_DIGIT + 1; i <= RecognitionReply::LAST_DIGIT; ++i) {
@@ -101,6 +94,19 @@ double TaskManagerSkeleton::converResultToNumber(const RecognitionReply& result)
         value = -value;
     }
     return DecimalRounding::toSixDecimals(value);
+}
+
+double TaskManagerSkeleton::writtenDigits(const RecognitionReply& result)
+{
+    double value = 0.0;
+    double place = 1.0;
+    for (std::size_t i = RecognitionReply::LAST_DIGIT; i >= RecognitionReply::FIRST_DIGIT; --i) {
+        if (result[i] != RecognitionReply::ABSENT) {
+            value += place * result[i];
+            place *= 10.0;
+        }
+    }
+    return value;
 }
 
 int TaskManagerSkeleton::getRandomInt(int from, int to)

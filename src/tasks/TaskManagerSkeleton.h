@@ -44,6 +44,9 @@ public:
     void updateDontRepeatList(const RepeatKey& task);
     // The number a reply stands for, rounded to six decimals.
     static double converResultToNumber(const RecognitionReply& result);
+    // The number the written digits form, left to right, whatever positions
+    // they stand at; the minus and the separator are not read.
+    static double writtenDigits(const RecognitionReply& result);
     // R(from, to): uniform over from..to with a fresh draw.
     int getRandomInt(int from, int to);
     // The number asked by mTaskType in a two-operand task: the left operand,

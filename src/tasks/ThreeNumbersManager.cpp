@@ -4,11 +4,18 @@
 #include "shell/AppSettings.h"
 #include "tasks/Operand.h"
 #include "tasks/ThreeNumbersFormulas.h"
-#include "tasks/ThreeNumbersRenderer.h"
+#include "tasks/TwoOperandRenderer.h"
 
-ThreeNumbersManager::ThreeNumbersManager() : TaskManagerSkeleton(3)
+namespace {
+
+// The equation stands at 220 in the sling game, else at 250; a negative
+// right operand is drawn in brackets.
+constexpr TwoOperandLayout kLayout{220, 250, true};
+
+} // namespace
+
+ThreeNumbersManager::ThreeNumbersManager() : TwoOperandManager(kLayout)
 {
-    mNativeTaskRenderer = std::make_unique<ThreeNumbersRenderer>(this);
 }
 
 ThreeNumbersManager::~ThreeNumbersManager() = default;
@@ -26,14 +33,7 @@ void ThreeNumbersManager::step3GenerateTask()
         if (!task) {
             return std::nullopt;
         }
-        mNativeTaskRenderer->step3SetOperatorSign(task->sign);
-        mNumOperand1 = task->a;
-        mNumOperand2 = task->b;
-        mNumResult = task->c;
-        if (task->taskType >= 0) {
-            mTaskType = task->taskType;
-        }
-        return RepeatKey{mNumOperand1, mNumOperand2, mNumResult, static_cast<double>(mTaskMode)};
+        return takeTask(*task);
     });
 }
 
@@ -44,11 +44,12 @@ bool ThreeNumbersManager::step4ProcessAnswer(const std::optional<RecognitionRepl
         return false;
     }
     const double answer = converResultToNumber(*result);
-    const bool right = answer == askedNumber(mNumOperand1, mNumOperand2, mNumResult);
+    const std::optional<double> asked = ITwoOperandTask::askedNumber();
+    const bool right = asked && answer == *asked;
     if (mTaskType == TASK_TYPE_RIGHT_OPERAND) {
         // A negative written right operand goes in brackets, like a negative
         // right operand of a task; step 8 replaces what this draws.
-        mNativeTaskRenderer->mOperand2->setFloatValue(answer, false, false, answer < 0, false);
+        mNativeTaskRenderer->operand2()->setFloatValue(answer, false, false, answer < 0, false);
     }
     mNativeTaskRenderer->step8SetAnswerValue(*result, !right, right);
     return right;

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "tasks/TaskManagerSkeleton.h"
-
-#include <limits>
-#include <memory>
-#include <vector>
-
-class ThreeNumbersRenderer;
+#include "tasks/TwoOperandManager.h"
 
 // The task manager of the three-number family: tasks a op b = c, one of the
 // three numbers asked. It serves the whole-number modes 215..282 (this
 // product's addition and subtraction topics among them), and the division,
 // decimal and negative-number modes 125..199.
-class ThreeNumbersManager final : public TaskManagerSkeleton {
+class ThreeNumbersManager final : public TwoOperandManager {
 public:
     // Takes the application object from AppSettings::mApp; creates the
     // renderer, which adds its display objects to the game view.
@@ -22,14 +16,7 @@ public:
     void step3GenerateTask() override;
     bool step4ProcessAnswer(const std::optional<RecognitionReply>& result) override;
 
-    double mNumOperand1 = std::numeric_limits<double>::quiet_NaN(); // left operand a; NaN until the first task
-    double mNumOperand2 = std::numeric_limits<double>::quiet_NaN(); // right operand b
-    double mNumResult = std::numeric_limits<double>::quiet_NaN();   // result c
-    std::unique_ptr<ThreeNumbersRenderer> mNativeTaskRenderer;      // the renderer this manager created
-
 private:
     // The bound V of the modes 215..232: the number on the chosen range button.
     int rangeValue() const;
-
-    std::vector<int> mTypesAll{TASK_TYPE_LEFT_OPERAND, TASK_TYPE_RIGHT_OPERAND, TASK_TYPE_RESULT};
 };

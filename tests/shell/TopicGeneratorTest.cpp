@@ -13,7 +13,7 @@
 #include "tasks/NumNumManager.h"
 #include "tasks/NumNumRenderer.h"
 #include "tasks/ThreeNumbersManager.h"
-#include "tasks/ThreeNumbersRenderer.h"
+#include "tasks/TwoOperandRenderer.h"
 #include "views/GameView.h"
 
 #include "ProductSettingsGuard.h"
@@ -226,14 +226,8 @@ TEST_F(TopicGeneratorTest, FamiliesNotYetBuiltLeaveTheGeneratorInPlace)
         if (!GameManagerLoader::isBuilt(static_cast<C>(c)))
             open.emplace_back(GameManagerLoader::className(static_cast<C>(c)));
     // clang-format off
-    EXPECT_EQ(open, (std::vector<std::string>{"KindergartenManager",
-                                              "FirstGradeManager",
-                                              "FirstGradeRelationManager",
-                                              "SecondGradeManager",
-                                              "ThirdGradeFractionsManager",
+    EXPECT_EQ(open, (std::vector<std::string>{"ThirdGradeFractionsManager",
                                               "ThirdGradeSimpleFractionsManager",
-                                              "ThirdGradeManager",
-                                              "SimleMathTaskManager",
                                               "ThreeFractionsManager",
                                               "FractionsWholeNumbersManager",
                                               "NumbersToFractionsManager"}));

@@ -5,7 +5,7 @@
 #include "tasks/DecimalRounding.h"
 #include "tasks/RandomSource.h"
 #include "tasks/ThreeNumbersManager.h"
-#include "tasks/ThreeNumbersRenderer.h"
+#include "tasks/TwoOperandRenderer.h"
 
 #include <memory>
 #include <optional>
@@ -47,7 +47,7 @@ protected:
             case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND:
                 return renderer->operand1();
             case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND:
-                return renderer->mOperand2;
+                return renderer->operand2();
             default:
                 return renderer->result();
         }

@@ -6,7 +6,7 @@
 #include "ScriptedRandomSource.h"
 #include "platform/Stage.h"
 #include "tasks/ThreeNumbersManager.h"
-#include "tasks/ThreeNumbersRenderer.h"
+#include "tasks/TwoOperandRenderer.h"
 
 #include <gtest/gtest.h>
 

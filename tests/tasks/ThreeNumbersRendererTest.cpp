@@ -55,7 +55,7 @@ TEST_F(ThreeNumbersRendererTest, ResultAskedLaysThePartsOutEdgeToEdgeAndNeverFol
     start(215);
     EXPECT_EQ(L, 50);
     EXPECT_EQ(T, 250);
-    const auto a = renderer->operand1(), op = renderer->operatorSign(), b = renderer->mOperand2,
+    const auto a = renderer->operand1(), op = renderer->operatorSign(), b = renderer->operand2(),
                eq = renderer->equalsSign(), c = renderer->result();
     EXPECT_EQ(a->drawnImages(), std::vector<std::string>{"Img3"});
     EXPECT_EQ(a->x(), 50);
@@ -88,8 +88,8 @@ TEST_F(ThreeNumbersRendererTest, RightOperandAskedThePartsBehindFollowThePenUpTo
     EXPECT_EQ(op->x(), L + w(a));
     EXPECT_EQ(eq->x(), x0);
     EXPECT_EQ(c->x(), x0 + w(eq));
-    EXPECT_TRUE(renderer->mOperand2->mClear);
-    EXPECT_EQ(renderer->mOperand2->x(), 0);
+    EXPECT_TRUE(renderer->operand2()->mClear);
+    EXPECT_EQ(renderer->operand2()->x(), 0);
 
     renderer->step6OnBoardPaint(x0 + 70);
     EXPECT_EQ(eq->x(), x0) << "a pen up to 70 right of the parts moves nothing";
@@ -103,7 +103,7 @@ TEST_F(ThreeNumbersRendererTest, RightOperandAskedThePartsBehindFollowThePenUpTo
     const double eqX = eq->x();
     EXPECT_TRUE(manager->step4ProcessAnswer(digits({4})));
     renderer->step9SetFinalPositionAndShowAnswer();
-    const auto b = renderer->mOperand2;
+    const auto b = renderer->operand2();
     const double gap = eqX - right(op);
     EXPECT_DOUBLE_EQ(b->x(), right(op) + (gap - w(b)) * 0.5);
     EXPECT_EQ(eq->x(), eqX);
@@ -113,7 +113,7 @@ TEST_F(ThreeNumbersRendererTest, RightOperandAskedThePartsBehindFollowThePenUpTo
 TEST_F(ThreeNumbersRendererTest, RightOperandAskedAWideAnswerPushesTheEqualsSignAndResult)
 {
     start(216);
-    const auto op = renderer->operatorSign(), b = renderer->mOperand2, eq = renderer->equalsSign(),
+    const auto op = renderer->operatorSign(), b = renderer->operand2(), eq = renderer->equalsSign(),
                c = renderer->result();
     EXPECT_FALSE(manager->step4ProcessAnswer(digits({1, 2, 3, 4, 5, 6})));
     ASSERT_GT(w(b), 300) << "six digits are wider than the open place";
@@ -140,7 +140,7 @@ TEST_F(ThreeNumbersRendererTest, RightOperandAskedAWideAnswerPushesTheEqualsSign
 TEST_F(ThreeNumbersRendererTest, LeftOperandAskedTheAnswerEndsAtTheOperatorOrPushesEverythingRight)
 {
     start(217);
-    const auto a = renderer->operand1(), op = renderer->operatorSign(), b = renderer->mOperand2,
+    const auto a = renderer->operand1(), op = renderer->operatorSign(), b = renderer->operand2(),
                eq = renderer->equalsSign(), c = renderer->result();
     EXPECT_EQ(op->x(), L + 350);
     EXPECT_EQ(b->x(), right(op));
@@ -172,7 +172,7 @@ TEST_F(ThreeNumbersRendererTest, OnlyANegativeRightOperandIsDrawnInBrackets)
 {
     // 196: p = 7, q = 3, the first sign stays (r1 = 0.6), the second turns (r2 = 0.49 < 0.7).
     start(196, {0.65, 0.25, 0.6, 0.49}, 0);
-    EXPECT_EQ(renderer->mOperand2->drawnImages(),
+    EXPECT_EQ(renderer->operand2()->drawnImages(),
               (std::vector<std::string>{"ImgBracketLeft", "ImgMinus", "Img3", "ImgBracketRight"}));
     EXPECT_EQ(renderer->operand1()->drawnImages(), std::vector<std::string>{"Img7"});
 
@@ -180,5 +180,5 @@ TEST_F(ThreeNumbersRendererTest, OnlyANegativeRightOperandIsDrawnInBrackets)
     startLevel(196, 2, 0, std::make_shared<ScriptedRandomSource>(std::vector<double>{0.65, 0.25, 0.49, 0.9}));
     EXPECT_EQ(renderer->operand1()->drawnImages(), std::vector<std::string>{}) << "the asked place is empty";
     EXPECT_EQ(renderer->result()->drawnImages(), (std::vector<std::string>{"ImgMinus", "Img4"}));
-    EXPECT_EQ(renderer->mOperand2->drawnImages(), std::vector<std::string>{"Img3"});
+    EXPECT_EQ(renderer->operand2()->drawnImages(), std::vector<std::string>{"Img3"});
 }

@@ -1,13 +1,12 @@
-#include "tasks/ThreeNumbersRenderer.h"
+#include "tasks/TwoOperandRow.h"
 
 #include "shell/AppSettings.h"
 #include "shell/Main.h"
 #include "tasks/Operand.h"
-#include "tasks/ThreeNumbersManager.h"
+#include "tasks/TaskManagerSkeleton.h"
 #include "views/GameView.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -27,104 +26,108 @@ double w(const std::shared_ptr<Operand>& part)
 
 } // namespace
 
-ThreeNumbersRenderer::ThreeNumbersRenderer(ThreeNumbersManager* taskManager)
-    : mApp(AppSettings::mApp), mGameView(std::to_address(mApp->mGameView)), mNativeTaskManager(taskManager)
+TwoOperandRow::TwoOperandRow(Main* app, double rightMargin)
+    : mOperand1(std::make_shared<Operand>(app)), mOperator(std::make_shared<Operand>(app)),
+      mOperand2(std::make_shared<Operand>(app)), mEquals(std::make_shared<Operand>(app)),
+      mResult(std::make_shared<Operand>(app)), mApp(app), mRightMargin(rightMargin)
 {
-    step1Initialize();
-    step2HideTask();
-}
-
-ThreeNumbersRenderer::~ThreeNumbersRenderer() = default;
-
-void ThreeNumbersRenderer::step1Initialize()
-{
-    mOperand1 = std::make_shared<Operand>(mApp);
-    mOperator = std::make_shared<Operand>(mApp);
-    mOperand2 = std::make_shared<Operand>(mApp);
-    mEquals = std::make_shared<Operand>(mApp);
-    mResult = std::make_shared<Operand>(mApp);
     mEquals->setValue(Operand::EQUALS);
-    // Each at index 1: a later part lies below the earlier ones, all above
-    // the game view's first child.
+}
+
+TwoOperandRow::~TwoOperandRow() = default;
+
+void TwoOperandRow::addTo(GameView& view) const
+{
     for (const auto& part : {mOperand1, mOperator, mOperand2, mEquals, mResult}) {
-        mGameView->addChildAt(part, 1);
+        view.addChildAt(part, 1);
     }
 }
 
-void ThreeNumbersRenderer::step2HideTask()
+void TwoOperandRow::setVisible(bool visible) const
 {
     for (const auto& part : {mOperand1, mOperator, mOperand2, mEquals, mResult}) {
-        part->setVisible(false);
+        part->setVisible(visible);
     }
 }
 
-void ThreeNumbersRenderer::step3SetOperatorSign(int signCode)
+void TwoOperandRow::setOperatorSign(int signCode)
 {
+    const DrawnSign wanted{signCode, mApp->mMathLocalization, mApp->mDecimalLocalization,
+                           AppSettings::REDUCED_RENDERING_SCALE};
+    if (mDrawnSign == wanted) {
+        return;
+    }
     mOperator->setValue(signCode);
+    mDrawnSign = wanted;
 }
 
-void ThreeNumbersRenderer::step4PrepareConfiguredTaskForDisplay()
+void TwoOperandRow::drawNumbers(double a, double b, double c, bool bracketNegativeRightOperand) const
 {
     mEquals->setValue(Operand::EQUALS);
-    TASK_POSITION_LEFT = 50;
-    TASK_POSITION_TOP = AppSettings::USE_FENDRIX ? 220 : 250;
-    const double L = TASK_POSITION_LEFT;
-    const double T = TASK_POSITION_TOP;
-    const ThreeNumbersManager& task = *mNativeTaskManager;
-    mOperand1->setFloatValue(task.mNumOperand1);
-    mOperand2->setFloatValue(task.mNumOperand2, false, false, task.mNumOperand2 < 0);
-    mResult->setFloatValue(task.mNumResult);
-    switch (task.mTaskType) {
-        case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND:
-            layOutLeftOperandAsked(L, T);
+    mOperand1->setFloatValue(a);
+    mOperand2->setFloatValue(b, false, false, bracketNegativeRightOperand && b < 0);
+    mResult->setFloatValue(c);
+}
+
+void TwoOperandRow::layOutComplete(double left, double top) const
+{
+    double x = left;
+    for (const auto& part : {mOperand1, mOperator, mOperand2, mEquals, mResult}) {
+        part->setX(x);
+        part->setY(top);
+        x += w(part);
+    }
+}
+
+void TwoOperandRow::layOutAsked(int askedPlace, double left, double top)
+{
+    mAskedPlace = askedPlace;
+    mLeft = left;
+    switch (askedPlace) {
+        case TaskManagerSkeleton::TASK_TYPE_LEFT_OPERAND:
+            layOutLeftOperandAsked(left, top);
             break;
-        case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND:
-            layOutRightOperandAsked(L, T);
+        case TaskManagerSkeleton::TASK_TYPE_RIGHT_OPERAND:
+            layOutRightOperandAsked(left, top);
             break;
-        case ThreeNumbersManager::TASK_TYPE_RESULT:
-            layOutResultAsked(L, T);
+        case TaskManagerSkeleton::TASK_TYPE_RESULT:
+            layOutResultAsked(left, top);
             break;
         default:
             break;
     }
 }
 
-void ThreeNumbersRenderer::layOutLeftOperandAsked(double left, double top)
+void TwoOperandRow::layOutLeftOperandAsked(double left, double top)
 {
     mShiftCurrentX = left + kLeftOperandSpace;
-    mShiftMaxX = Main::GAME_WIDTH - w(mOperator) - w(mOperand2) - w(mEquals) - w(mResult);
+    mShiftMaxX = Main::GAME_WIDTH - w(mOperator) - w(mOperand2) - w(mEquals) - w(mResult) - mRightMargin;
     for (const auto& part : {mOperator, mOperand2, mEquals, mResult}) {
         part->setY(top);
     }
     mShift1 = w(mOperator);
     mShift2 = mShift1 + w(mOperand2);
     mShift3 = mShift2 + w(mEquals);
-    step7PositionShiftableObjects();
-    mOperand1->setX(0);
-    mOperand1->setY(top);
-    mOperand1->clear();
-    mOperand1->setVisible(false);
+    positionShiftable();
+    hideOpenPlaceAt(*mOperand1, top);
 }
 
-void ThreeNumbersRenderer::layOutRightOperandAsked(double left, double top)
+void TwoOperandRow::layOutRightOperandAsked(double left, double top)
 {
     mOperand1->setX(left);
     mOperand1->setY(top);
     mOperator->setX(left + w(mOperand1));
     mOperator->setY(top);
     mShiftCurrentX = left + w(mOperand1) + w(mOperator) + kRightOperandSpace;
-    mShiftMaxX = Main::GAME_WIDTH - w(mEquals) - w(mResult);
+    mShiftMaxX = Main::GAME_WIDTH - w(mEquals) - w(mResult) - mRightMargin;
     mEquals->setY(top);
     mResult->setY(top);
     mShift1 = w(mEquals);
-    step7PositionShiftableObjects();
-    mOperand2->setX(0);
-    mOperand2->setY(top);
-    mOperand2->clear();
-    mOperand2->setVisible(false);
+    positionShiftable();
+    hideOpenPlaceAt(*mOperand2, top);
 }
 
-void ThreeNumbersRenderer::layOutResultAsked(double left, double top)
+void TwoOperandRow::layOutResultAsked(double left, double top)
 {
     double x = left;
     for (const auto& part : {mOperand1, mOperator, mOperand2, mEquals}) {
@@ -133,37 +136,36 @@ void ThreeNumbersRenderer::layOutResultAsked(double left, double top)
         x += w(part);
     }
     mShiftMaxX = mShiftCurrentX = 0;
-    mResult->setX(0);
-    mResult->setY(top);
-    mResult->clear();
-    mResult->setVisible(false);
+    hideOpenPlaceAt(*mResult, top);
 }
 
-void ThreeNumbersRenderer::step5ShowTask()
+void TwoOperandRow::hideOpenPlaceAt(Operand& open, double top) const
 {
-    for (const auto& part : {mOperand1, mOperator, mOperand2, mEquals, mResult}) {
-        part->setVisible(true);
-    }
+    open.setX(0);
+    open.setY(top);
+    open.clear();
+    open.setVisible(false);
 }
 
 // The shiftable parts jump ahead of the pen in steps and never pass
-// mShiftMaxX, which keeps the last part inside the design width.
-void ThreeNumbersRenderer::step6OnBoardPaint(double x)
+// mShiftMaxX, which keeps the last part inside the design width. With the
+// result asked both are 0 and nothing moves.
+void TwoOperandRow::followPen(double x)
 {
     if (mShiftCurrentX < x - kPenLead && mShiftCurrentX < mShiftMaxX) {
         mShiftCurrentX = std::min(x - kPenGap, mShiftMaxX);
-        step7PositionShiftableObjects();
+        positionShiftable();
     }
 }
 
-void ThreeNumbersRenderer::step7PositionShiftableObjects()
+void TwoOperandRow::positionShiftable() const
 {
-    switch (mNativeTaskManager->mTaskType) {
-        case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND:
+    switch (mAskedPlace) {
+        case TaskManagerSkeleton::TASK_TYPE_RIGHT_OPERAND:
             mEquals->setX(mShiftCurrentX);
             mResult->setX(mShiftCurrentX + mShift1);
             break;
-        case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND:
+        case TaskManagerSkeleton::TASK_TYPE_LEFT_OPERAND:
             mOperator->setX(mShiftCurrentX);
             mOperand2->setX(mShiftCurrentX + mShift1);
             mEquals->setX(mShiftCurrentX + mShift2);
@@ -177,7 +179,7 @@ void ThreeNumbersRenderer::step7PositionShiftableObjects()
 // The written characters left to right (absent ones drawn as nothing,
 // unrecognised ones as the question mark), the minus flag and the separator
 // position; the open place keeps its position and visibility.
-void ThreeNumbersRenderer::step8SetAnswerValue(const RecognitionReply& result, bool showInRed, bool showInGreen)
+void TwoOperandRow::drawAnswer(const RecognitionReply& result, bool showInRed, bool showInGreen) const
 {
     Operand* open = openPlace();
     if (open == nullptr) {
@@ -189,31 +191,31 @@ void ThreeNumbersRenderer::step8SetAnswerValue(const RecognitionReply& result, b
 
 // The gap that the pen opened is never closed: a short answer is centred in
 // it (right operand) or right-aligned to the operator (left operand).
-void ThreeNumbersRenderer::step9SetFinalPositionAndShowAnswer()
+void TwoOperandRow::placeAnswer()
 {
-    const double L = TASK_POSITION_LEFT;
-    switch (mNativeTaskManager->mTaskType) {
-        case ThreeNumbersManager::TASK_TYPE_RESULT:
+    const double L = mLeft;
+    switch (mAskedPlace) {
+        case TaskManagerSkeleton::TASK_TYPE_RESULT:
             mResult->setX(L + w(mOperand1) + w(mOperator) + w(mOperand2) + w(mEquals));
             break;
-        case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND: {
+        case TaskManagerSkeleton::TASK_TYPE_RIGHT_OPERAND: {
             const double gap = mEquals->x() - mOperator->x() - w(mOperator);
             const double start = L + w(mOperand1) + w(mOperator);
             if (gap <= w(mOperand2)) {
                 mOperand2->setX(start);
                 mShiftCurrentX = start + w(mOperand2);
-                step7PositionShiftableObjects();
+                positionShiftable();
             } else {
                 mOperand2->setX(start + (gap - w(mOperand2)) * 0.5);
             }
             break;
         }
-        case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND:
+        case TaskManagerSkeleton::TASK_TYPE_LEFT_OPERAND:
             mOperand1->setX(mOperator->x() - w(mOperand1));
             if (mOperand1->x() < L) {
                 mOperand1->setX(L);
                 mShiftCurrentX = L + w(mOperand1);
-                step7PositionShiftableObjects();
+                positionShiftable();
             }
             break;
         default:
@@ -222,7 +224,7 @@ void ThreeNumbersRenderer::step9SetFinalPositionAndShowAnswer()
     openPlace()->setVisible(true);
 }
 
-void ThreeNumbersRenderer::step10HideIncorrectAnswer()
+void TwoOperandRow::hideAnswer() const
 {
     Operand* open = openPlace();
     if (open == nullptr) {
@@ -232,14 +234,14 @@ void ThreeNumbersRenderer::step10HideIncorrectAnswer()
     open->setVisible(false);
 }
 
-Operand* ThreeNumbersRenderer::openPlace() const
+Operand* TwoOperandRow::openPlace() const
 {
-    switch (mNativeTaskManager->mTaskType) {
-        case ThreeNumbersManager::TASK_TYPE_RESULT:
+    switch (mAskedPlace) {
+        case TaskManagerSkeleton::TASK_TYPE_RESULT:
             return mResult.get();
-        case ThreeNumbersManager::TASK_TYPE_RIGHT_OPERAND:
+        case TaskManagerSkeleton::TASK_TYPE_RIGHT_OPERAND:
             return mOperand2.get();
-        case ThreeNumbersManager::TASK_TYPE_LEFT_OPERAND:
+        case TaskManagerSkeleton::TASK_TYPE_LEFT_OPERAND:
             return mOperand1.get();
         default:
             return nullptr;
