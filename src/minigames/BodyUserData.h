@@ -13,4 +13,5 @@ struct BodyUserData {
     std::shared_ptr<DisplayObject> image; // follows the body after every step; null when not drawn
     unsigned birdIndex = 0;               // birds only: the bird's slot in its bird pool
     int targetNummber = 0;                // falling targets' cores: the target's place in its wave, 1..3
+    double gravityBorder = 0;             // gravity planets only: outer radius of the atmosphere, metres
 };

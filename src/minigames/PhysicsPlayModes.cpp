@@ -1,6 +1,7 @@
 #include "minigames/PhysicsPlayModes.h"
 
 #include "minigames/Physx.h"
+#include "minigames/PhysxGravity.h"
 #include "minigames/PhysxMathAttack.h"
 #include "minigames/SharedPlayMode.h"
 #include "tasks/RandomSource.h"
@@ -19,6 +20,7 @@ PlayModeFactory physicsPlayModeFactory(std::shared_ptr<RandomSource> random)
             case PlayModeKind::MathAttack:
                 return std::make_unique<SharedPlayMode>(std::make_shared<PhysxMathAttack>(app, host, random));
             case PlayModeKind::Gravity:
+                return std::make_unique<SharedPlayMode>(std::make_shared<PhysxGravity>(app, host, random));
             case PlayModeKind::TrickShot:
             case PlayModeKind::AirShot:
                 return nullptr;

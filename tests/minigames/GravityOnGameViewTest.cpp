@@ -1,0 +1,125 @@
+#include "minigames/ExplosionEffect.h"
+#include "minigames/PhysicsPlayModes.h"
+#include "minigames/PhysicsWorld.h"
+#include "minigames/PhysxGravity.h"
+#include "minigames/ShotSling.h"
+#include "platform/Bitmap.h"
+#include "views/ProgressBar.h"
+#include "views/ScriptedLevelFixture.h"
+#include "views/SelectionView.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// The application with the physics play modes as start-up injects them,
+// levels laid out from a seeded source, and the recognizer scripted: the
+// test sends the reply to each answer written.
+class GravityOnGameViewTest : public ScriptedLevelFixture {
+protected:
+    PlayModeFactory playModes() override { return physicsPlayModeFactory(std::make_shared<SeededRandomSource>(5)); }
+
+    void TearDown() override
+    {
+        if (selection)
+            app->removeChild(selection);
+        selection.reset();
+        ScriptedLevelFixture::TearDown();
+    }
+
+    // The child writes the asked number and the recognizer reads it.
+    void answerAskedNumber()
+    {
+        const std::string digits = askedAnswer();
+        ASSERT_FALSE(digits.empty());
+        writeStroke();
+        RecognitionReply reply;
+        for (std::size_t i = 0; i < digits.size(); ++i)
+            reply[RecognitionReply::FIRST_DIGIT + i] = digits[i] - '0';
+        const auto channel = app->mVCWorker->getSharedPropertyAs<std::shared_ptr<MessageChannel>>("workerToMain");
+        channel->send(reply, -1);
+        runtime.drainPosted();
+    }
+
+    std::shared_ptr<PhysxGravity> gravityView() const
+    {
+        for (const auto& child : gameView->children())
+            if (auto view = std::dynamic_pointer_cast<PhysxGravity>(child))
+                return view;
+        return nullptr;
+    }
+
+    std::shared_ptr<SelectionView> selection;
+};
+
+} // namespace
+
+// A configuration that offers Gravity (this product's, with its button
+// switched on): the child picks topic 1 and Gravity in the play-mode dialog,
+// starts level 0 and plays its tutorial level on the real game view: a right
+// answer loads the sling, the hinted shot hits, the explosion's end answers a
+// question and the next task shows over the dimmed game. Leaving the level
+// leaves no frame handler and no timer of the game behind.
+TEST_F(GravityOnGameViewTest, ChosenInThePlayModeDialogAndPlayedOnTheGameView)
+{
+    AppSettings::WITH_SELECTION_BUTTON_FOR_GRAVITY = true;
+    selection = std::make_shared<SelectionView>(app.get());
+    app->addChild(selection);
+    selection->activate();
+    ASSERT_TRUE(tapByName(runtime, "topic1"));
+    ASSERT_TRUE(tapByName(runtime, "playModeGravity"));
+    EXPECT_TRUE(AppSettings::USE_MATH_GRAVITY);
+    EXPECT_EQ(levelScreen.activations, 1);
+    ASSERT_NE(threeNumbers(), nullptr) << "the topic installed its task generator";
+
+    startLevel(0); // as the level screen does
+    const auto gravity = gravityView();
+    ASSERT_NE(gravity, nullptr);
+    EXPECT_TRUE(gravity->visible());
+    EXPECT_NEAR(gravity->alpha(), 0.3, 1e-9) << "dimmed under the task";
+    ASSERT_EQ(gravity->planets().size(), 1u) << "the tutorial level";
+    EXPECT_FALSE(gravity->isRunning());
+    EXPECT_EQ(gameView->mProgressBar->mNumOfTasks, 10);
+
+    answerAskedNumber();
+    ASSERT_TRUE(gameView->taskAnswered());
+    EXPECT_NEAR(gravity->alpha(), 1, 1e-9);
+    EXPECT_TRUE(gravity->isRunning());
+    ASSERT_TRUE(gravity->sling().isWaiting());
+    EXPECT_TRUE(gameView->mImgHint->visible());
+
+    const Point rest = gravity->sling().restingPlace();
+    runtime.pointerDown(rest.x, rest.y);
+    runtime.pointerMove(76.5, 688.6);
+    runtime.pointerUp(76.5, 688.6);
+    ASSERT_NE(gravity->mBird, nullptr) << "the child's drag reached the waiting bird";
+    for (int frame = 0; frame < 600 && gameView->mProgressBar->mProgress == 0; ++frame)
+        runtime.stepFrame();
+    EXPECT_EQ(gameView->mProgressBar->mProgress, 1);
+    EXPECT_TRUE(app->mGameEngine->mFirstGravityCompleted);
+    EXPECT_FALSE(gameView->mImgHint->visible());
+    EXPECT_NEAR(gravity->alpha(), 0.3, 1e-9) << "the next task shows over the game";
+    EXPECT_FALSE(gravity->isRunning());
+
+    // The next right answer builds the next level, and the child leaves
+    // while its target explodes.
+    answerAskedNumber();
+    EXPECT_TRUE(gravity->isRunning());
+    ASSERT_FALSE(gravity->planets().empty());
+    runtime.pointerDown(rest.x, rest.y);
+    runtime.pointerUp(rest.x, rest.y);
+    gravity->mRemoveTarget = true; // as if the bird had reached the target
+    gravity->mRemoveBird = true;
+    std::weak_ptr<ExplosionEffect> explosion =
+        ExplosionEffect::explosionTargetGravity(*gravity, 600, 400, gravity->runs(), [&] { gravity->targetHit(); });
+    const std::size_t timers = runtime.runningTimerCount();
+    ASSERT_TRUE(tapByName(runtime, "btnBack"));
+    EXPECT_EQ(levelScreen.activations, 2);
+    EXPECT_EQ(runtime.enterFrameListenerCount(), 0u);
+    EXPECT_TRUE(explosion.expired()) << "the explosion went with its timer";
+    EXPECT_LE(runtime.runningTimerCount(), timers - 1);
+    EXPECT_EQ(gravity->world().bodyCount(), 4);
+    runtime.advance(1000);
+    EXPECT_EQ(gameView->mProgressBar->mProgress, 1);
+}
