@@ -56,7 +56,8 @@ TEST_P(DragAndDropModeTest, ChildPlaysLevelZeroToTheStoredEnd)
     expectNothingLeft();
 }
 
-INSTANTIATE_TEST_SUITE_P(TaskModes, DragAndDropModeTest, ::testing::Values(215, 216, 217, 218, 219, 220));
+INSTANTIATE_TEST_SUITE_P(TaskModes, DragAndDropModeTest, ::testing::Values(215, 216, 217, 218, 219, 220),
+                         [](const auto& info) { return "mode" + std::to_string(info.param); });
 
 // Many tasks in a row: within the range's bound, no zero, and never the
 // operand pair of either of the two tasks before, also across a new level.
