@@ -48,9 +48,9 @@ public:
     void stopAI();
 
     double mMinSpeed = 1;                        // crossing speed bounds, m/s
-    double mMaxSpeed = 14;                       //
+    double mMaxSpeed = 14;                       // (above: slowest, here: fastest)
     double mMinRotationSpeed = 0.5;              // spin bounds, rad/s
-    double mMaxRotationSpeed = 5;                //
+    double mMaxRotationSpeed = 5;                // (above: weakest, here: strongest)
     double mMinY = 100;                          // band of crossing heights (target centre, design pixels);
     double mMaxY = 350;                          // the view moves mMinY with the visible area's top
     double mCurrentSpeed = 0;                    // pace of the next launch, m/s

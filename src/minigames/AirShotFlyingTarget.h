@@ -25,7 +25,7 @@ public:
     static constexpr double BLOCKER_WIDTH = 94;  // blocker box, pixels
     static constexpr double BLOCKER_HEIGHT = 66; // blocker box, pixels
     static constexpr double START_X = 300;       // where the bodies are made, pixels
-    static constexpr double START_Y = 150;       //
+    static constexpr double START_Y = 150;       // (the blocker's centre)
     static constexpr double PARK_LEFT = 40;      // the park column lies this far left of the bird limit
     static constexpr double PARK_Y = 100;        // height of the park column, pixels
     static constexpr double PARK_TURN = 6;       // a parked target turns to a random angle below this, radians
