@@ -3,6 +3,7 @@
 #include "minigames/Physx.h"
 #include "minigames/PhysxGravity.h"
 #include "minigames/PhysxMathAttack.h"
+#include "minigames/PhysxTrickShot.h"
 #include "minigames/SharedPlayMode.h"
 #include "tasks/RandomSource.h"
 
@@ -22,6 +23,7 @@ PlayModeFactory physicsPlayModeFactory(std::shared_ptr<RandomSource> random)
             case PlayModeKind::Gravity:
                 return std::make_unique<SharedPlayMode>(std::make_shared<PhysxGravity>(app, host, random));
             case PlayModeKind::TrickShot:
+                return std::make_unique<SharedPlayMode>(std::make_shared<PhysxTrickShot>(app, host, random));
             case PlayModeKind::AirShot:
                 return nullptr;
         }

@@ -91,6 +91,6 @@ TEST(PhysicsPlayModesTest, TheFactoryMakesTheBuiltGamesAndNothingElseYet)
         mode->setupSling();
         EXPECT_EQ(host.layer->numChildren(), 2) << "the view, then the waiting bird";
     }
-    for (PlayModeKind kind : {PlayModeKind::TrickShot, PlayModeKind::AirShot})
+    for (PlayModeKind kind : {PlayModeKind::AirShot})
         EXPECT_EQ(makePhysicsPlayMode(kind, nullptr, host), nullptr);
 }
