@@ -121,7 +121,10 @@ void TrickShotBars::updateBackBars()
 void TrickShotBars::checkTutorialAngle()
 {
     const double marked = PhysxTrickShot::mFirstBarOldAngle;
-    mHintAngleSet = atMarkedAngle(mSelectedBody->GetAngle() * PhysxTrickShot::mRadToDeg, marked);
+    // The body keeps its angle as a float: read to a thousandth of a degree,
+    // a bar let go at 50 degrees is at 50, not a hair inside the tolerance.
+    const double degrees = std::round(mSelectedBody->GetAngle() * PhysxTrickShot::mRadToDeg * 1000) / 1000;
+    mHintAngleSet = atMarkedAngle(degrees, marked);
     if (mHintAngleSet)
         turnSelected(marked / PhysxTrickShot::mRadToDeg);
     const auto& bird = mView.sling().birdInSling();
