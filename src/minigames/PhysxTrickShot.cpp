@@ -30,8 +30,10 @@ const ShotLevelGame::Setup PhysxTrickShot::TRICK_SHOT{
 };
 
 PhysxTrickShot::PhysxTrickShot(Main* app, IPlayModeHost& gameView, std::shared_ptr<RandomSource> random)
-    : ShotLevelGame(TRICK_SHOT, app, gameView), mRandom(random ? std::move(random) : RandomSource::shared()),
-      mBars(std::make_unique<TrickShotBars>(*this)), mGenerator(*this, mRandom)
+    : ShotLevelGame(TRICK_SHOT, app, gameView),
+      mSlingTopBorderY(sling().setup().pull.centreY - sling().setup().pull.maxR - SLING_TOP_GAP),
+      mRandom(random ? std::move(random) : RandomSource::shared()), mBars(std::make_unique<TrickShotBars>(*this)),
+      mGenerator(*this, mRandom)
 {
     createBorders();
 }

@@ -39,9 +39,9 @@ public:
     static constexpr int OBJECT_ID_BLOCKER = 6;          // the blocker and the target's walls
     static constexpr int OBJECT_ID_ROTATING_BLOCKER = 7; // a bar
 
-    static constexpr double mBorderThickness = 20;  // pixels, outside the screen
-    static constexpr double mBlockerDepth = 20;     // the blocker's and the walls' thickness
-    static constexpr double mSlingTopBorderY = 490; // the blocker's lower edge: sling y - reach - 10
+    static constexpr double mBorderThickness = 20; // pixels, outside the screen
+    static constexpr double mBlockerDepth = 20;    // the blocker's and the walls' thickness
+    static constexpr double SLING_TOP_GAP = 10;    // between the sling's reach and the blocker
     // The tutorial level: target, bar and its angles (degrees), and where
     // the hint points at the bar.
     static constexpr double mFirstTargetX = 800;
@@ -82,6 +82,8 @@ public:
     Point waitingHintPlace(Point bird) const override;
 
     const std::vector<Box>& levelBoxes() const { return mLevelBoxes; }
+    // The blocker's lower edge: above the farthest pull of the sling (490).
+    const double mSlingTopBorderY;
     TrickShotBars& bars() { return *mBars; }
     TrickShotLevelGenerator& generator() { return mGenerator; }
 

@@ -1,10 +1,12 @@
 #include "minigames/TrickShotLevelGenerator.h"
 
 #include "minigames/PhysxTrickShot.h"
+#include "platform/Logger.h"
 #include "shell/Main.h"
 #include "tasks/RandomSource.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -47,6 +49,8 @@ int TrickShotLevelGenerator::randomBarsOf(int difficulty)
 
 void TrickShotLevelGenerator::createBaseLevel(int difficulty)
 {
+    if (difficulty < MIN_DIFFICULTY || difficulty > MAX_DIFFICULTY)
+        Logger::warning("trick shot: difficulty " + std::to_string(difficulty) + " taken as the nearest of 1..7");
     addTargetInBox(TARGET_LEFT, TARGET_RIGHT, TARGET_TOP, TARGET_BOTTOM);
     mView.addCenterBottomBlocker(BLOCKER_WIDTH);
     addBarInBox(LOWER_RIGHT_LEFT, LOWER_RIGHT_RIGHT, LOWER_TOP, LOWER_BOTTOM);
