@@ -4,6 +4,7 @@
 #include "minigames/PhysxAirShot.h"
 #include "minigames/PhysxGravity.h"
 #include "minigames/PhysxMathAttack.h"
+#include "minigames/PhysxTrickShot.h"
 #include "minigames/SharedPlayMode.h"
 #include "tasks/RandomSource.h"
 
@@ -22,10 +23,10 @@ PlayModeFactory physicsPlayModeFactory(std::shared_ptr<RandomSource> random)
                 return std::make_unique<SharedPlayMode>(std::make_shared<PhysxMathAttack>(app, host, random));
             case PlayModeKind::Gravity:
                 return std::make_unique<SharedPlayMode>(std::make_shared<PhysxGravity>(app, host, random));
+            case PlayModeKind::TrickShot:
+                return std::make_unique<SharedPlayMode>(std::make_shared<PhysxTrickShot>(app, host, random));
             case PlayModeKind::AirShot:
                 return std::make_unique<SharedPlayMode>(std::make_shared<PhysxAirShot>(app, host, random));
-            case PlayModeKind::TrickShot:
-                return nullptr;
         }
         return nullptr;
     };

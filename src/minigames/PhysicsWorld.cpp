@@ -67,12 +67,21 @@ bool PhysicsWorld::destroyBody(b2Body* body)
         return false;
     }
     std::unique_ptr<BodyUserData> record(userData(body));
-    if (record && record->image)
-        if (DisplayObjectContainer* parent = record->image->parent())
-            parent->removeChild(record->image.get());
+    if (record) {
+        removeFromParent(record->image);
+        removeFromParent(record->imageBack);
+    }
     body->GetUserData().pointer = 0;
     mWorld->DestroyBody(body);
     return true;
+}
+
+void PhysicsWorld::removeFromParent(const std::shared_ptr<DisplayObject>& picture)
+{
+    if (!picture)
+        return;
+    if (DisplayObjectContainer* parent = picture->parent())
+        parent->removeChild(picture.get());
 }
 
 void PhysicsWorld::step(double dt)

@@ -39,7 +39,7 @@ public:
     b2Body* createStaticSensorBox(double left, double top, double width, double height, BodyUserData record);
     // The body's record; null for a body made elsewhere or a null body.
     static BodyUserData* userData(const b2Body* body);
-    // Removes the body's picture from its parent, frees its record and
+    // Removes the body's pictures (front and back) from their parents, frees its record and
     // destroys the body with its joints. A null body is ignored; inside a
     // step nothing happens (logged) and false is returned.
     bool destroyBody(b2Body* body);
@@ -54,5 +54,7 @@ public:
     int bodyCount() const { return mWorld->GetBodyCount(); }
 
 private:
+    static void removeFromParent(const std::shared_ptr<DisplayObject>& picture);
+
     std::unique_ptr<b2World> mWorld;
 };

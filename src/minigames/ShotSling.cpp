@@ -6,6 +6,7 @@
 #include "minigames/ExplosionEffect.h"
 #include "minigames/PhysicsWorld.h"
 #include "minigames/PhysxGravity.h"
+#include "minigames/PhysxTrickShot.h"
 #include "minigames/ShotLevelGame.h"
 #include "platform/Bitmap.h"
 #include "platform/MouseEvent.h"
@@ -22,15 +23,6 @@ namespace {
 constexpr double REST_ANGLE = 2.5;     // radians from the centre to a new bird's resting place
 constexpr double MIN_PULL = 40;        // the inner ring of both slings
 constexpr double RING_MITER_LIMIT = 3; // of the rings' outline
-
-// The kinds of body of the trick-shot game.
-constexpr int TRICK_SHOT_BORDER_BOTTOM = 1;
-constexpr int TRICK_SHOT_BORDER_LEFT = 2;
-constexpr int TRICK_SHOT_BORDER_RIGHT = 3;
-constexpr int TRICK_SHOT_BIRD = 4;
-constexpr int TRICK_SHOT_TARGET = 5;
-constexpr int TRICK_SHOT_BLOCKER = 6;
-constexpr int TRICK_SHOT_BAR = 7;
 
 } // namespace
 
@@ -69,7 +61,7 @@ const ShotSling::Setup ShotSling::SLING_TRICK_SHOT{
         {.centreX = 640, .centreY = 640, .maxR = 140, .minR = MIN_PULL, .roundOnRing = true, .velocityFactor = -0.19},
     .rest = {-MIN_PULL * std::cos(REST_ANGLE), MIN_PULL* std::sin(REST_ANGLE)},
     .dotSteps = {20, 5},
-    .birdObjectID = TRICK_SHOT_BIRD,
+    .birdObjectID = PhysxTrickShot::OBJECT_ID_BIRD,
     .birdDensity = 1,
     .birdFriction = 0,
     .birdRestitution = 1,
@@ -83,12 +75,12 @@ const ShotSling::Setup ShotSling::SLING_TRICK_SHOT{
                     {266.7, 565.95},
                     {219.7, 565.3},
                     {172.7, 566.7}}},
-    .contacts = {{TRICK_SHOT_BORDER_BOTTOM, Outcome::FadeOut},
-                 {TRICK_SHOT_BORDER_LEFT, Outcome::FadeOut},
-                 {TRICK_SHOT_BORDER_RIGHT, Outcome::FadeOut},
-                 {TRICK_SHOT_TARGET, Outcome::Target},
-                 {TRICK_SHOT_BLOCKER, Outcome::Pong},
-                 {TRICK_SHOT_BAR, Outcome::Pong}},
+    .contacts = {{PhysxTrickShot::OBJECT_ID_BORDER_BOTTOM, Outcome::FadeOut},
+                 {PhysxTrickShot::OBJECT_ID_BORDER_LEFT, Outcome::FadeOut},
+                 {PhysxTrickShot::OBJECT_ID_BORDER_RIGHT, Outcome::FadeOut},
+                 {PhysxTrickShot::OBJECT_ID_TARGET, Outcome::Target},
+                 {PhysxTrickShot::OBJECT_ID_BLOCKER, Outcome::Pong},
+                 {PhysxTrickShot::OBJECT_ID_ROTATING_BLOCKER, Outcome::Pong}},
     .targetExplosion = &ExplosionEffect::explosionTargetTrickShot,
 };
 

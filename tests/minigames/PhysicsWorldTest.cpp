@@ -78,7 +78,7 @@ TEST(PhysicsWorldTest, NoBodyIsDestroyedInsideTheStep)
     // Both records are freed with the world (the sanitizer build checks it).
 }
 
-TEST(PhysicsPlayModesTest, TheFactoryMakesTheBuiltGamesAndNothingElseYet)
+TEST(PhysicsPlayModesTest, TheFactoryMakesTheSlingGamesWithoutGravity)
 {
     HeadlessRuntime runtime;
     FakePlayModeHost host;
@@ -91,6 +91,4 @@ TEST(PhysicsPlayModesTest, TheFactoryMakesTheBuiltGamesAndNothingElseYet)
         mode->setupSling();
         EXPECT_EQ(host.layer->numChildren(), 2) << "the view, then the waiting bird";
     }
-    for (PlayModeKind kind : {PlayModeKind::TrickShot})
-        EXPECT_EQ(makePhysicsPlayMode(kind, nullptr, host), nullptr);
 }
