@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/BitmapSprite.h"
 #include "minigames/AI.h"
 #include "minigames/FlyingTarget.h"
 #include "minigames/PhysicsWorld.h"
