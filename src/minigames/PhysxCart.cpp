@@ -129,16 +129,16 @@ b2Vec2 PhysxCart::onCart(double localX, double localY) const
     return mCartBody->GetWorldPoint(b2Vec2(metres(localX), metres(localY)));
 }
 
-void PhysxCart::weld(b2Body* part, double cartAnchorX, double cartAnchorY, double partAnchorX, double partAnchorY)
+void PhysxCart::weld(b2Body* attached, double cartAnchorX, double cartAnchorY, double ownAnchorX, double ownAnchorY)
 {
     b2WeldJointDef def;
     def.bodyA = mCartBody;
-    def.bodyB = part;
+    def.bodyB = attached;
     def.localAnchorA.Set(metres(cartAnchorX), metres(cartAnchorY));
-    def.localAnchorB.Set(metres(partAnchorX), metres(partAnchorY));
+    def.localAnchorB.Set(metres(ownAnchorX), metres(ownAnchorY));
     def.referenceAngle = 0;
     b2Joint* joint = mWorld.world().CreateJoint(&def);
-    if (part == mDefence)
+    if (attached == mDefence)
         mDefenceJoint = static_cast<b2WeldJoint*>(joint);
 }
 

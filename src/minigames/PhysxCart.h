@@ -68,7 +68,7 @@ private:
                    float friction, float restitution);
     // Where a point at `local` pixels from the cart's centre is now, metres.
     b2Vec2 onCart(double localX, double localY) const;
-    void weld(b2Body* part, double cartAnchorX, double cartAnchorY, double partAnchorX, double partAnchorY);
+    void weld(b2Body* attached, double cartAnchorX, double cartAnchorY, double ownAnchorX, double ownAnchorY);
     // Moves and turns every body of the cart so that the cart body ends at
     // `position` with `angle`, keeping the others where they sit on it.
     void place(const b2Vec2& position, double angle);

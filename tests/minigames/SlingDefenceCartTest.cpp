@@ -52,16 +52,16 @@ TEST_F(SlingDefenceCartTest, ACartIsBuiltInPlaceWithItsTargetWeldedOnTop)
         b2Body* body;
         double x, y;
         int kind;
-    } parts[] = {
+    } attached[] = {
         {cart.rightWheel(), 40, 6, Physx::OBJECT_ID_WHEEL},
         {cart.leftWheel(), -40, 6, Physx::OBJECT_ID_WHEEL},
         {cart.target(), 15, -34, Physx::OBJECT_ID_TARGET_2},
     };
-    for (const auto& part : parts) {
+    for (const auto& body : attached) {
         // Made where the joints want them, not at the world's origin.
-        EXPECT_NEAR(onCart(cart, part.body).x, part.x, 1e-3);
-        EXPECT_NEAR(onCart(cart, part.body).y, part.y, 1e-3);
-        EXPECT_EQ(PhysicsWorld::userData(part.body)->objectID, part.kind);
+        EXPECT_NEAR(onCart(cart, body.body).x, body.x, 1e-3);
+        EXPECT_NEAR(onCart(cart, body.body).y, body.y, 1e-3);
+        EXPECT_EQ(PhysicsWorld::userData(body.body)->objectID, body.kind);
     }
     EXPECT_EQ(PhysicsWorld::userData(cart.cartBody())->objectID, Physx::OBJECT_ID_CART2);
 
