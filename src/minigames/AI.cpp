@@ -55,10 +55,40 @@ void setLaunchPoints(std::array<bool, AI::LAUNCH_POINTS>& points, int carts, dou
 
 AI::AI(GameServices services, Physx& physx, PhysxCart& cart1, PhysxCart& cart2, PhysxCart& cart3,
        FlyingTarget& flyingTarget, double cartY, std::shared_ptr<RandomSource> random)
-    : mCartY(cartY), mServices(services), mPhysx(physx), mCarts{&cart1, &cart2, &cart3}, mFlyingTarget(flyingTarget),
-      mRandom(std::move(random))
+    : mCartY(cartY), mServices(services), mPhysx(physx), mCart1(cart1), mCart2(cart2), mCart3(cart3),
+      mFlyingTarget(flyingTarget), mRandom(std::move(random))
 {
     updateStartPositions(Main::GAME_WIDTH);
+}
+
+PhysxCart& AI::cartAt(int index)
+{
+    PhysxCart* carts[] = {&mCart1, &mCart2, &mCart3};
+    return *carts[index];
+}
+
+bool& AI::running(int index)
+{
+    bool* flags[] = {&mCart1Running, &mCart2Running, &mCart3Running};
+    return *flags[index];
+}
+
+bool& AI::hitFlag(int index)
+{
+    bool* flags[] = {&mTarget1Hit, &mTarget2Hit, &mTarget3Hit};
+    return *flags[index];
+}
+
+double& AI::currentPos(int index)
+{
+    double* positions[] = {&mCart1CurrentPos, &mCart2CurrentPos, &mCart3CurrentPos};
+    return *positions[index];
+}
+
+double AI::parkPosition(int n)
+{
+    const double positions[] = {mCartParkPosition1, mCartParkPosition2, mCartParkPosition3};
+    return positions[n - 1];
 }
 
 void AI::updateStartPositions(double visibleRight)
@@ -73,9 +103,9 @@ void AI::updateStartPositions(double visibleRight)
 void AI::stopAI()
 {
     for (int i = 0; i < 3; ++i) {
-        mCarts[i]->setMotorSpeed(0);
-        mCartRunning[i] = false;
-        *hitFlag(i) = false;
+        cartAt(i).setMotorSpeed(0);
+        running(i) = false;
+        hitFlag(i) = false;
     }
     mFlyingTarget.park();
     mFlyingTargetHit = false;
@@ -151,23 +181,17 @@ void AI::startAttack()
 
 void AI::send(int index)
 {
-    PhysxCart& cart = *mCarts[index];
+    PhysxCart& cart = cartAt(index);
     cart.setXPosition(mCartStartPosition);
     cart.setDefence(mCurrentDefence);
     cart.setMotorSpeed(mCurrentCartSpeed);
-    mCartRunning[index] = true;
+    running(index) = true;
     ++mCartsLaunched;
-}
-
-bool* AI::hitFlag(int index)
-{
-    bool* flags[] = {&mTarget1Hit, &mTarget2Hit, &mTarget3Hit};
-    return flags[index];
 }
 
 void AI::cartTargetHit(int index)
 {
-    PhysxCart& cart = *mCarts[index];
+    PhysxCart& cart = cartAt(index);
     if (!mEvaluationCompleted) {
         // Measuring: only cart 1 runs, and it comes again at once.
         ++mEvaluationCount;
@@ -196,9 +220,9 @@ void AI::runChecks()
     const double explosionX[] = {mPhysx.mCart1ExplosionX, mPhysx.mCart2ExplosionX, mPhysx.mCart3ExplosionX};
     const double explosionY[] = {mPhysx.mCart1ExplosionY, mPhysx.mCart2ExplosionY, mPhysx.mCart3ExplosionY};
     for (int i = 0; i < 3; ++i) {
-        if (!*hitFlag(i))
+        if (!hitFlag(i))
             continue;
-        *hitFlag(i) = false;
+        hitFlag(i) = false;
         mFramesLastCartEvent = 0;
         cartTargetHit(i);
         ++mCartsDestroyed;
@@ -216,35 +240,32 @@ void AI::runChecks()
         return;
     }
     for (int i = 0; i < 3; ++i)
-        mCartCurrentPos[i] = mCarts[i]->getXPosition();
+        currentPos(i) = cartAt(i).getXPosition();
     if (mFlyingTargetHitTheBase) {
         gameOverLost(false);
         explodeAt(mPhysx.mFlyingTargetExplosionX, mPhysx.mFlyingTargetExplosionY, true);
         return;
     }
-    if (std::any_of(mCartCurrentPos.begin(), mCartCurrentPos.end(), [](double x) { return x < LOST_LINE_X; })) {
+    if (mCart1CurrentPos < LOST_LINE_X || mCart2CurrentPos < LOST_LINE_X || mCart3CurrentPos < LOST_LINE_X) {
         gameOverLost(true);
         return;
     }
 
     ++mFramesLastCartEvent;
-    const bool allRunning = std::all_of(mCartRunning.begin(), mCartRunning.end(), [](bool r) { return r; });
+    const bool allRunning = mCart1Running && mCart2Running && mCart3Running;
     if (mFramesLastCartEvent < FRAMES_BETWEEN_EVENTS || allRunning || !mEvaluationCompleted ||
         mCartsLaunched >= mConfigNumberOfAttackingCarts)
         return;
-    const bool noneRunning = std::none_of(mCartRunning.begin(), mCartRunning.end(), [](bool r) { return r; });
-    if (noneRunning) {
+    if (!mCart1Running && !mCart2Running && !mCart3Running) {
         send(0);
         return;
     }
     mHighestCartX = 0;
     for (int i = 0; i < 3; ++i)
-        if (mCartRunning[i])
-            mHighestCartX = std::max(mHighestCartX, mCartCurrentPos[i]);
+        if (running(i))
+            mHighestCartX = std::max(mHighestCartX, currentPos(i));
     if (mHighestCartX < mCartLaunchTriggerX) {
-        const int idle =
-            static_cast<int>(std::find(mCartRunning.begin(), mCartRunning.end(), false) - mCartRunning.begin());
-        send(idle);
+        send(!mCart1Running ? 0 : !mCart2Running ? 1 : 2);
         mFramesLastCartEvent = 0;
     }
 }
@@ -280,25 +301,25 @@ void AI::gameOverWon()
 
 void AI::parkWithReset(int index)
 {
-    PhysxCart& cart = *mCarts[index];
-    cart.setXPosition(PARK_POSITIONS[index]);
+    PhysxCart& cart = cartAt(index);
+    cart.setXPosition(parkPosition(index + 1));
     cart.setYPosition(mCartY);
     cart.setAngle(0);
     cart.setMotorSpeed(0);
-    mCartRunning[index] = false;
+    running(index) = false;
 }
 
 void AI::park(int index)
 {
-    mCarts[index]->setXPosition(PARK_POSITIONS[index]);
-    mCarts[index]->setMotorSpeed(0);
-    mCartRunning[index] = false;
+    cartAt(index).setXPosition(parkPosition(index + 1));
+    cartAt(index).setMotorSpeed(0);
+    running(index) = false;
 }
 
 void AI::parkAllCarts()
 {
     for (int i = 0; i < 3; ++i) {
-        mCarts[i]->resetWheelAngle();
+        cartAt(i).resetWheelAngle();
         park(i);
     }
 }

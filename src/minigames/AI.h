@@ -72,9 +72,13 @@ public:
     bool decreaseDefence();
     bool increaseDefence();
 
-    bool cartRunning(int n) const { return mCartRunning[n - 1]; }
-    PhysxCart& cart(int n) const { return *mCarts[n - 1]; }
+    // Cart n (1..3): whether it runs, and where it waits off screen.
+    bool cartRunning(int n) const { return const_cast<AI*>(this)->running(n - 1); }
+    static double parkPosition(int n);
 
+    bool mCart1Running = false;           // cart 1 is on its way to the base
+    bool mCart2Running = false;           // ... cart 2
+    bool mCart3Running = false;           // ... cart 3
     bool mTarget1Hit = false;             // a bird hit the target box of cart 1 in the last step
     bool mTarget2Hit = false;             // ... of cart 2
     bool mTarget3Hit = false;             // ... of cart 3
@@ -103,22 +107,31 @@ public:
     double mHighestCartX = 0;                                   // x of the rearmost running cart
     double mCartLaunchTriggerX = 0; // the next cart goes when the rearmost running cart is left of this
     double mCartY;                  // y at which carts are reset
-    static constexpr double PARK_POSITIONS[3] = {5000, 5400, 5800}; // where carts wait off screen
+    double mCart1CurrentPos = 0;    // x of cart 1, read every frame
+    double mCart2CurrentPos = 0;    // ... cart 2
+    double mCart3CurrentPos = 0;    // ... cart 3
+    static constexpr double mCartParkPosition1 = 5000; // where cart 1 waits off screen
+    static constexpr double mCartParkPosition2 = 5400; // ... cart 2
+    static constexpr double mCartParkPosition3 = 5800; // ... cart 3
 
 private:
     void cartTargetHit(int index);
     void parkWithReset(int index);
     void park(int index);
     void send(int index);
-    bool* hitFlag(int index);
+    // The fields of the cart at index 0..2.
+    PhysxCart& cartAt(int index);
+    bool& running(int index);
+    bool& hitFlag(int index);
+    double& currentPos(int index);
     void explodeAt(double x, double y, bool base);
     void setCartDistance(double distance);
 
     GameServices mServices;
     Physx& mPhysx;
-    std::array<PhysxCart*, 3> mCarts;
-    std::array<bool, 3> mCartRunning{};
-    std::array<double, 3> mCartCurrentPos{}; // x of each cart, read every frame
+    PhysxCart& mCart1;
+    PhysxCart& mCart2;
+    PhysxCart& mCart3;
     FlyingTarget& mFlyingTarget;
     std::shared_ptr<RandomSource> mRandom; // the opponent's draws
 };

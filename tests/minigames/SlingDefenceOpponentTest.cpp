@@ -111,7 +111,7 @@ TEST_F(SlingDefenceOpponentTest, ALevelStartsWithCartOneAloneAtTheSlowestSpeed)
     EXPECT_TRUE(ai().cartRunning(1));
     for (int n : {2, 3}) {
         EXPECT_FALSE(ai().cartRunning(n));
-        EXPECT_NEAR(game->cart(n).getXPosition(), AI::PARK_POSITIONS[n - 1], 1e-3);
+        EXPECT_NEAR(game->cart(n).getXPosition(), AI::parkPosition(n), 1e-3);
         EXPECT_EQ(game->cart(n).motorSpeed(), 0);
     }
     EXPECT_EQ(ai().mCartsLaunched, 1);
@@ -235,7 +235,7 @@ TEST_F(SlingDefenceOpponentTest, TheLevelEndsWonOrLostByWhatHappensInAFrame)
         EXPECT_EQ(host.lost, c.lost);
         EXPECT_FALSE(game->isRunning());
         for (int n = 1; n <= 3; ++n)
-            EXPECT_NEAR(game->cart(n).getXPosition(), AI::PARK_POSITIONS[n - 1], 5) << "every cart parked";
+            EXPECT_NEAR(game->cart(n).getXPosition(), AI::parkPosition(n), 5) << "every cart parked";
         EXPECT_FALSE(game->flyingTarget().isLaunched());
         bool fixed = false, atFlyingTarget = false;
         for (const auto& effect : effects()) {
