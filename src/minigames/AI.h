@@ -73,7 +73,7 @@ public:
     bool increaseDefence();
 
     // Cart n (1..3): whether it runs, and where it waits off screen.
-    bool cartRunning(int n) const { return const_cast<AI*>(this)->running(n - 1); }
+    bool cartRunning(int n) const { return n == 1 ? mCart1Running : n == 2 ? mCart2Running : mCart3Running; }
     static double parkPosition(int n);
 
     bool mCart1Running = false;           // cart 1 is on its way to the base
