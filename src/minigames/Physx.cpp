@@ -3,7 +3,10 @@
 #include "media/AssetFactory.h"
 #include "media/SoundManager.h"
 #include "minigames/AI.h"
+#include "minigames/ExplosionEffect.h"
+#include "minigames/FlyingTarget.h"
 #include "minigames/PhysicsWorld.h"
+#include "minigames/PhysxCart.h"
 #include "minigames/PhysxFloor.h"
 #include "minigames/Sling.h"
 #include "platform/Bitmap.h"
@@ -24,7 +27,18 @@ Physx::Physx(Main* app, IPlayModeHost& gameView, std::shared_ptr<RandomSource> r
     mFloor = std::make_unique<PhysxFloor>(*mWorld, *this);
     mFloor->create();
     const double cartY = Main::GAME_HEIGHT - mFloorHeight - 7;
-    mAI = std::make_unique<AI>(*this, cartY, random ? std::move(random) : RandomSource::shared());
+    const int cartIDs[] = {OBJECT_ID_CART1, OBJECT_ID_CART2, OBJECT_ID_CART3};
+    const int targetIDs[] = {OBJECT_ID_TARGET_1, OBJECT_ID_TARGET_2, OBJECT_ID_TARGET_3};
+    const double cartXs[] = {400, 550, 700};
+    for (int i = 0; i < 3; ++i) {
+        mCarts[i] = std::make_unique<PhysxCart>(*mWorld, *this);
+        mCarts[i]->create(cartIDs[i], cartXs[i], cartY, targetIDs[i]);
+    }
+    if (!random)
+        random = RandomSource::shared();
+    mFlyingTarget = std::make_unique<FlyingTarget>(*mWorld, *this, OBJECT_ID_FLYING_TARGET, random);
+    mAI = std::make_unique<AI>(mServices, *this, *mCarts[0], *mCarts[1], *mCarts[2], *mFlyingTarget, cartY,
+                               std::move(random));
 
     mImgSling->setSmoothing(true);
     mImgSling->setX(122);
@@ -62,6 +76,12 @@ void Physx::setupSling()
 void Physx::rewardRightAnswer()
 {
     mSling->reloadBird();
+}
+
+void Physx::leave()
+{
+    stopPhysics();
+    ExplosionEffect::endEffectsIn(*this);
 }
 
 void Physx::setTimeStep(double seconds, bool startsTimeWarp)

@@ -5,13 +5,16 @@
 #include "platform/Sprite.h"
 #include "views/IPlayMode.h"
 
+#include <array>
 #include <limits>
 #include <memory>
 
 class AI;
 class Bitmap;
 class Event;
+class FlyingTarget;
 class PhysicsWorld;
+class PhysxCart;
 class PhysxFloor;
 class RandomSource;
 class Sling;
@@ -24,8 +27,11 @@ class Sling;
 // hands a won or lost level to the game view or lets the opponent check the
 // step. Bodies are never destroyed inside the contact listener.
 //
-// Carts, the flying target and the adaptive opponent are not here yet: the
-// opponent is a stand-in (AI) and a level ends only through the game view.
+// Three carts roll in from the right towards the child's base beside the
+// sling, and a flying target glides in at fixed points of a level; the
+// opponent (AI) sends them, adapts them to the child and decides when the
+// level is won or lost. Floor, carts and flying target are built once and
+// live as long as the game; between runs the opponent parks them off screen.
 class Physx : public Sprite, public IPlayMode {
 public:
     static constexpr bool ACTIVATE_DEBUG_DRAW = false; // no Box2D debug drawing in this game
@@ -58,6 +64,9 @@ public:
     void startLevel() override { startPhysics(); }
     void rewardRightAnswer() override;
     void stop() override { stopPhysics(); }
+    // Ends the explosions still running, so nothing of the game ticks on
+    // behind another screen.
+    void leave() override;
     void setTimeStep(double seconds, bool startsTimeWarp) override;
     void setVisibleArea(double top, double left, double right) override;
     void splitBird() override { onSplitBirdButtonClick(); }
@@ -77,8 +86,13 @@ public:
 
     PhysicsWorld& world() { return *mWorld; }
     Sling& sling() { return *mSling; }
+    // The back half of the sling, shown while a level runs.
+    const std::shared_ptr<Bitmap>& slingImage() const { return mImgSling; }
     AI& ai() { return *mAI; }
     PhysxFloor& floor() { return *mFloor; }
+    // Cart 1, 2 or 3.
+    PhysxCart& cart(int n) { return *mCarts.at(n - 1); }
+    FlyingTarget& flyingTarget() { return *mFlyingTarget; }
     // The numbering of level runs, for calls that must not outlive their run.
     const RunNumber& runs() const { return mRuns; }
 
@@ -110,6 +124,8 @@ private:
     GameServices mServices;
     std::unique_ptr<PhysicsWorld> mWorld;
     std::unique_ptr<PhysxFloor> mFloor;
+    std::array<std::unique_ptr<PhysxCart>, 3> mCarts;
+    std::unique_ptr<FlyingTarget> mFlyingTarget;
     std::unique_ptr<AI> mAI;
     std::shared_ptr<Bitmap> mImgSling;      // back half of the sling
     std::shared_ptr<Bitmap> mImgSlingFront; // front half, above the dots

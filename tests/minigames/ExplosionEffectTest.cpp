@@ -156,7 +156,7 @@ TEST_F(SlingDefenceFixture, AStaleEndCallChangesNothing)
     game->startLevel();
     runtime.advance(ExplosionEffect::DELAY_MS * ExplosionEffect::EXPLOSION_TICKS);
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(game->numChildren(), 2 + 9) << "the effect still took itself away (sling halves and dots are left)";
+    EXPECT_EQ(game->numChildren(), SCENE_PICTURES) << "the effect still took itself away";
 
     ExplosionEffect::explosionTargetAirShot(*game, 100, 100, game->runs(), [&] { ++calls; });
     runtime.advance(ExplosionEffect::DELAY_MS * ExplosionEffect::EXPLOSION_TICKS);

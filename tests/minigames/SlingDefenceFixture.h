@@ -7,6 +7,7 @@
 #include "minigames/Sling.h"
 #include "platform/HeadlessRuntime.h"
 #include "platform/Stage.h"
+#include "tasks/RandomSource.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,12 @@
 // `app` may carry a progress store and sound player; none by default.
 class SlingDefenceFixture : public ::testing::Test {
 protected:
+    // What the game is made of before any bird flies: floor and base, three
+    // carts of body, two wheels and target box, and the flying target.
+    static constexpr int SCENE_BODIES = 2 + 3 * 4 + 1;
+    // Its pictures: sling halves, trajectory dots, carts and flying target.
+    static constexpr int SCENE_PICTURES = 2 + 9 + 3 * 4 + 1;
+
     void SetUp() override { build(nullptr); }
     void TearDown() override
     {
@@ -31,7 +38,7 @@ protected:
             game->stop();
             host.layer->removeChildren();
         }
-        game = std::make_shared<Physx>(app, host);
+        game = std::make_shared<Physx>(app, host, random);
         runtime.stage().addChild(host.layer);
         host.layer->addChild(game->view());
         game->setupSling();
@@ -58,5 +65,6 @@ protected:
 
     HeadlessRuntime runtime;
     FakePlayModeHost host;
+    std::shared_ptr<RandomSource> random; // the opponent's draws; null: the shared source
     std::shared_ptr<Physx> game;
 };

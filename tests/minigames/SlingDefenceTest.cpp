@@ -2,6 +2,7 @@
 #include "minigames/BirdPool.h"
 #include "minigames/ExplosionEffect.h"
 #include "minigames/SlingDefenceFixture.h"
+#include "platform/Bitmap.h"
 #include "platform/Event.h"
 #include "platform/MouseEvent.h"
 #include "platform/SharedObject.h"
@@ -127,7 +128,7 @@ TEST_F(SlingDefenceTest, ABirdOnTheFloorIsGoneNextFrameAndItsPuffRunsTenTicks)
     runtime.stepFrame();
     EXPECT_EQ(sling().mBirds.at(index), nullptr);
     EXPECT_EQ(image->parent(), nullptr);
-    EXPECT_EQ(game->world().bodyCount(), 2) << "floor and base are left";
+    EXPECT_EQ(game->world().bodyCount(), SCENE_BODIES) << "the bird is gone";
 
     // The puff was made at a frame's time; one frame has passed since.
     std::weak_ptr<ExplosionEffect> watch = puff;
@@ -211,7 +212,7 @@ TEST_F(SlingDefenceTest, RemovalQueueTakesEachBirdOnceAndTheLowestSlotIsReused)
     EXPECT_EQ(sling().mBirds.birdsInFlight(), 0);
     EXPECT_EQ(sling().mBirds.size(), 3u);
     EXPECT_EQ(sling().getNextFreeBirdIndex(), 0u);
-    EXPECT_EQ(game->world().bodyCount(), 2);
+    EXPECT_EQ(game->world().bodyCount(), SCENE_BODIES);
 }
 
 TEST_F(SlingDefenceTest, TheFrameHandsTheEndOfALevelToTheGameViewOnce)
@@ -234,7 +235,7 @@ TEST_F(SlingDefenceTest, TheFrameHandsTheEndOfALevelToTheGameViewOnce)
         EXPECT_FALSE(game->isRunning());
         EXPECT_FALSE(game->hasEventListener(Event::ENTER_FRAME)) << "that frame was the run's last";
         EXPECT_FALSE(game->mGameOverLost || game->mGameOverWon);
-        EXPECT_EQ(game->getChildAt(0)->visible(), c.slingVisible) << "a lost level hides the sling";
+        EXPECT_EQ(game->slingImage()->visible(), c.slingVisible) << "a lost level hides the sling";
         frames(3);
         EXPECT_EQ(host.lost + host.won, 1);
     }
@@ -299,7 +300,7 @@ TEST_F(SlingDefenceTest, StoppingLeavesNoListenerAndNoBirdBehind)
 }
 
 // Contacts as the sling judges them, one world step at a time (the level is
-// not running, so the opponent stand-in does not consume the flags).
+// not running, so the opponent does not consume the flags).
 TEST_F(SlingDefenceTest, ContactsAreJudgedByTheOtherBodysKind)
 {
     struct Case {
