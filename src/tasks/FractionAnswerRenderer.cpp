@@ -167,6 +167,25 @@ void FractionAnswerRenderer::step8SetAnswerValue(const RecognitionReply& result,
                            result[RecognitionReply::MINUS], result[RecognitionReply::SEPARATOR]);
     step9SetFinalPositionAndShowAnswer();
     showJudgedPartsInNormalColor(&part->operand);
+    if (mGameView->levelRunning() && mAnswerManager->completeAnswerIsRight() == true) {
+        submitRightAnswer();
+    }
+}
+
+// The parts written so far already make the asked fraction: the board closes
+// and the answer is judged without the check button. The game view may
+// prepare the next task before the call returns, so nothing of this task is
+// touched after it; the input buttons go only while the answered task is
+// still the one on screen.
+void FractionAnswerRenderer::submitRightAnswer()
+{
+    GameView& view = *mGameView;
+    view.processFractionInput();
+    if (view.taskAnswered()) {
+        view.mBtnFracInputTop->setVisible(false);
+        view.mBtnFracInputBottom->setVisible(false);
+        view.mBtnFracInputLeft->setVisible(false);
+    }
 }
 
 void FractionAnswerRenderer::step9SetFinalPositionAndShowAnswer()
