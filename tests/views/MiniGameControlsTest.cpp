@@ -10,6 +10,7 @@
 #include "views/Notepad.h"
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -198,4 +199,59 @@ TEST_F(MiniGameControlsTest, NotepadKeepsItsDrawingWithinOneTask)
     ASSERT_TRUE(tapByName(runtime, "btnShowNotepad"));
     EXPECT_FALSE(gameView->mNotepad->mSomethingPainted) << "a new task was shown: a clean pad";
     EXPECT_FALSE(shown("btnResetNotepad"));
+}
+
+// The wheel takes two directions per showing: the first pick hides only its
+// button, the second closes the wheel (in the air-shot game the next task
+// then shows). Every showing starts counting anew.
+TEST_F(MiniGameControlsTest, SplitWheelTakesTwoDirectionsPerShowing)
+{
+    for (PlayModeKind kind : {PlayModeKind::MathAttack, PlayModeKind::AirShot}) {
+        const bool airShot = kind == PlayModeKind::AirShot;
+        SCOPED_TRACE(airShot ? "AirShot" : "MathAttack");
+        (airShot ? &AppSettings::enableAirShot : &AppSettings::enableMathAttack)();
+        useSingleBoard();
+        startLevel(0);
+        FakePlayMode& game = mode(kind);
+        game.host.showSplitBirdWheel();
+        ASSERT_TRUE(tapByName(runtime, "btnSplitBirdN"));
+        EXPECT_FALSE(shown("btnSplitBirdN"));
+        EXPECT_TRUE(shown("btnSplitBirdS"));
+        game.host.hideSplitBirdWheel(false); // the fired birds are gone after one pick
+        game.host.showSplitBirdWheel();
+        ASSERT_TRUE(tapByName(runtime, "btnSplitBirdSO"));
+        const int shows = renderer.shows;
+        ASSERT_TRUE(tapByName(runtime, "btnSplitBirdW"));
+        for (const char* button : {"btnSplitBirdN", "btnSplitBirdS", "btnSplitBirdNW"})
+            EXPECT_FALSE(shown(button)) << button;
+        EXPECT_EQ(game.wheelDirections, (std::set<int>{1, 4, 7}));
+        EXPECT_EQ(renderer.shows, shows + (airShot ? 1 : 0));
+        ASSERT_TRUE(tapByName(runtime, "btnBack"));
+    }
+}
+
+// The split-bird button of the sling game and the recreate-level button of
+// the level-building games pass their press to the game and hide.
+TEST_F(MiniGameControlsTest, SplitBirdAndRecreateLevelReachTheGame)
+{
+    AppSettings::enableFendrix();
+    useSingleBoard();
+    startLevel(0);
+    FakePlayMode& fendrix = mode(PlayModeKind::Fendrix);
+    fendrix.host.showSplitBirdButton();
+    ASSERT_TRUE(tapByName(runtime, "btnSplitBird"));
+    EXPECT_EQ(fendrix.splits, 1);
+    fendrix.host.hideSplitBirdButton(); // as the game does after splitting
+    EXPECT_FALSE(tapByName(runtime, "btnSplitBird"));
+    ASSERT_TRUE(tapByName(runtime, "btnBack"));
+
+    AppSettings::enableGravityShot();
+    startLevel(0);
+    FakePlayMode& gravity = mode(PlayModeKind::Gravity);
+    gravity.host.setRecreateLevelButtonVisible(true);
+    const int progress = gameView->progress();
+    ASSERT_TRUE(tapByName(runtime, "btnRecreateLevel"));
+    EXPECT_EQ(gravity.recreations, 1);
+    EXPECT_FALSE(shown("btnRecreateLevel"));
+    EXPECT_EQ(gameView->progress(), progress);
 }
