@@ -3,11 +3,9 @@
 // buttons, and the notepad over the task.
 #include "views/GameView.h"
 
-#include "handwriting/Board.h"
 #include "handwriting/FractionBoard.h"
 #include "media/BitmapSprite.h"
 #include "media/SoundManager.h"
-#include "platform/Logger.h"
 #include "platform/MouseEvent.h"
 #include "platform/SimpleButton.h"
 #include "platform/Timer.h"
