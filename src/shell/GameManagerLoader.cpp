@@ -5,9 +5,15 @@
 #include "shell/Main.h"
 #include "tasks/FractionsToNumbersManager.h"
 #include "tasks/FractionsToNumbersRenderer.h"
+#include "tasks/FractionsWholeNumbersManager.h"
+#include "tasks/FractionsWholeNumbersRenderer.h"
 #include "tasks/NumNumManager.h"
 #include "tasks/NumNumRenderer.h"
+#include "tasks/NumbersToFractionsManager.h"
+#include "tasks/NumbersToFractionsRenderer.h"
 #include "tasks/SimleMathTaskManager.h"
+#include "tasks/ThreeFractionsManager.h"
+#include "tasks/ThreeFractionsRenderer.h"
 #include "tasks/ThreeNumbersManager.h"
 #include "tasks/TwoOperandRenderer.h"
 #include "tasks/grades/BalanceEquationsManager.h"
@@ -16,6 +22,10 @@
 #include "tasks/grades/FirstGradeRelationRenderer.h"
 #include "tasks/grades/FourthGradeManager.h"
 #include "tasks/grades/FourthGradeRenderer.h"
+#include "tasks/grades/ThirdGradeFractionsManager.h"
+#include "tasks/grades/ThirdGradeFractionsRenderer.h"
+#include "tasks/grades/ThirdGradeSimpleFractionsManager.h"
+#include "tasks/grades/ThirdGradeSimpleFractionsRenderer.h"
 #include "tasks/grades/ThreeOperandsManager.h"
 #include "tasks/grades/ThreeOperandsRenderer.h"
 #include "tasks/grades/TwoOperandGradeManager.h"
@@ -115,8 +125,7 @@ struct Installable {
 };
 
 // The one instance of each class, made on its first choice and kept to the
-// end of the run. The classes of the families that the program does not
-// contain yet have no field.
+// end of the run.
 std::unique_ptr<ThreeNumbersManager> mThreeNumbersManager;
 std::unique_ptr<ThreeOperandsManager> mFirstGradeThreeOperandsManager;
 std::unique_ptr<ThreeOperandsManager> mSecondGradeThreeOperandsManager;
@@ -127,6 +136,11 @@ std::unique_ptr<BalanceEquationsManager> mThirdGradeBalanceEquationsManager;
 std::unique_ptr<FourthGradeManager> mFourthGradeManager;
 std::unique_ptr<NumNumManager> mNumNumManager;
 std::unique_ptr<FractionsToNumbersManager> mFractionsToNumbersManager;
+std::unique_ptr<ThreeFractionsManager> mThreeFractionsManager;
+std::unique_ptr<FractionsWholeNumbersManager> mFractionsWholeNumbersManager;
+std::unique_ptr<NumbersToFractionsManager> mNumbersToFractionsManager;
+std::unique_ptr<ThirdGradeFractionsManager> mThirdGradeFractionsManager;
+std::unique_ptr<ThirdGradeSimpleFractionsManager> mThirdGradeSimpleFractionsManager;
 std::unique_ptr<SimleMathTaskManager> mSimleMathTaskManager;
 std::unique_ptr<TwoOperandGradeManager> mKindergartenManager;
 std::unique_ptr<TwoOperandGradeManager> mFirstGradeManager;
@@ -166,6 +180,16 @@ Installable instanceOf(ManagerClass managerClass)
             return instance(mNumNumManager);
         case ManagerClass::FractionsToNumbers:
             return instance(mFractionsToNumbersManager);
+        case ManagerClass::ThreeFractions:
+            return instance(mThreeFractionsManager);
+        case ManagerClass::FractionsWholeNumbers:
+            return instance(mFractionsWholeNumbersManager);
+        case ManagerClass::NumbersToFractions:
+            return instance(mNumbersToFractionsManager);
+        case ManagerClass::ThirdGradeFractions:
+            return instance(mThirdGradeFractionsManager);
+        case ManagerClass::ThirdGradeSimpleFractions:
+            return instance(mThirdGradeSimpleFractionsManager);
         case ManagerClass::SimpleMath:
             return instance(mSimleMathTaskManager);
         case ManagerClass::Kindergarten:
@@ -269,6 +293,11 @@ bool GameManagerLoader::isBuilt(ManagerClass managerClass)
         case ManagerClass::FourthGrade:
         case ManagerClass::NumNum:
         case ManagerClass::FractionsToNumbers:
+        case ManagerClass::ThreeFractions:
+        case ManagerClass::FractionsWholeNumbers:
+        case ManagerClass::NumbersToFractions:
+        case ManagerClass::ThirdGradeFractions:
+        case ManagerClass::ThirdGradeSimpleFractions:
         case ManagerClass::SimpleMath:
         case ManagerClass::Kindergarten:
         case ManagerClass::FirstGrade:
@@ -302,6 +331,11 @@ void GameManagerLoader::resetForTesting()
     mFourthGradeManager.reset();
     mNumNumManager.reset();
     mFractionsToNumbersManager.reset();
+    mThreeFractionsManager.reset();
+    mFractionsWholeNumbersManager.reset();
+    mNumbersToFractionsManager.reset();
+    mThirdGradeFractionsManager.reset();
+    mThirdGradeSimpleFractionsManager.reset();
     mSimleMathTaskManager.reset();
     mKindergartenManager.reset();
     mFirstGradeManager.reset();

@@ -11,6 +11,7 @@
 #include "views/GameView.h"
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -148,7 +149,9 @@ std::optional<FractionAnswerRenderer::Part> FractionAnswerRenderer::openPart() c
 }
 
 // A wrong answer is not shown as wrong before the board is closed; the first
-// writing after a judgement takes the red away from the other parts.
+// writing after a judgement takes the red away from the other parts. A part
+// that completes a right answer is not drawn here: the judgement draws the
+// whole answer in green.
 void FractionAnswerRenderer::step8SetAnswerValue(const RecognitionReply& result, bool showInRed, bool showInGreen)
 {
     const std::optional<Part> part = openPart();
@@ -163,10 +166,42 @@ void FractionAnswerRenderer::step8SetAnswerValue(const RecognitionReply& result,
         part->entered = true;
         part->recognitionError = false;
     }
+    if (part->entered && mGameView->levelRunning() && mAnswerManager->completeAnswerIsRight() == true) {
+        submitRightAnswer();
+        return;
+    }
     part->operand.setValue(result[1], result[2], result[3], result[4], result[5], result[6], showInRed, showInGreen,
                            result[RecognitionReply::MINUS], result[RecognitionReply::SEPARATOR]);
     step9SetFinalPositionAndShowAnswer();
     showJudgedPartsInNormalColor(&part->operand);
+}
+
+// The parts written so far already make the asked fraction: the board closes
+// and the answer is judged without the check button. Everything of this task
+// is done before the call: the game view may prepare the next task before it
+// returns. The input buttons go only while the answered task is still the
+// one on screen.
+void FractionAnswerRenderer::submitRightAnswer()
+{
+    const FractionAnswerManager& m = *mAnswerManager;
+    const FractionParts answer = answerParts();
+    for (auto [entered, part] : {std::pair{m.mCurrentAnswerLeftEntered, &answer.whole},
+                                 {m.mCurrentAnswerTopEntered, &answer.numerator},
+                                 {m.mCurrentAnswerBottomEntered, &answer.denominator}}) {
+        if (entered) {
+            part->setVisible(true);
+        }
+    }
+    if (!m.mCurrentAnswerTopEntered && !m.mCurrentAnswerBottomEntered) {
+        answer.bar.setVisible(false); // a whole number alone
+    }
+    GameView& view = *mGameView;
+    view.processFractionInput();
+    if (view.taskAnswered()) {
+        view.mBtnFracInputTop->setVisible(false);
+        view.mBtnFracInputBottom->setVisible(false);
+        view.mBtnFracInputLeft->setVisible(false);
+    }
 }
 
 void FractionAnswerRenderer::step9SetFinalPositionAndShowAnswer()

@@ -34,7 +34,8 @@ public:
     // unreadable, a recognition error that holds back every judgement. The
     // part is drawn as written (an unrecognised character as the question
     // mark), the answer is placed, and parts shown red from an earlier
-    // judgement turn back to normal.
+    // judgement turn back to normal. When the parts then make the asked
+    // fraction, the answer is submitted at once (GameView::processFractionInput).
     void step8SetAnswerValue(const RecognitionReply& result, bool showInRed = false, bool showInGreen = false) override;
     // Shows the part of the open board and places the answer: the whole part
     // (after its input button while input goes on), then the bar, at least
@@ -111,6 +112,8 @@ private:
     };
     // The part of the open board; empty when no board is open.
     std::optional<Part> openPart() const;
+    // Closes the board and has the answer judged once it is right.
+    void submitRightAnswer();
     // Entered parts shown red by a judgement, but for except, turn normal.
     void showJudgedPartsInNormalColor(const Operand* except);
 

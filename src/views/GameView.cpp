@@ -25,6 +25,7 @@
 #include "shell/Main.h"
 #include "tasks/ITaskManager.h"
 #include "tasks/ITaskRenderer.h"
+#include "views/Notepad.h"
 #include "views/ProgressBar.h"
 #include "views/YouLost.h"
 #include "views/YouWon.h"
@@ -107,6 +108,7 @@ void GameView::activate(unsigned gameLevel)
         b->setVisible(false);
     mVisibleFracInputTop = mVisibleFracInputBottom = mVisibleFracInputLeft = false;
     mVisibleFracResetTop = mVisibleFracResetBottom = mVisibleFracResetLeft = false;
+    mCurrentFracBoard = FRAC_BOARD_NONE;
     if (AppSettings::USE_MULTI_BOARD_INPUT) {
         mFracBoardBottom->resetBoard();
         mFracBoardLeft->resetBoard();
@@ -116,6 +118,9 @@ void GameView::activate(unsigned gameLevel)
         resetAnswerBoard();
         mBoard->activateKeepAlive();
     }
+    // The running games stay faintly visible under the pad.
+    mNotepad->setAlpha(offersTimeWarp() ? NOTEPAD_ALPHA_OVER_GAME : NOTEPAD_ALPHA);
+    mShowClockButtonOnHidingNotepad = false;
 
     setVisible(true);
     disableInteractivity(); // a level of another play mode may have listened on other controls
@@ -526,7 +531,16 @@ void GameView::restart()
     beginRun();
     mTaskManager->resetDontRepeatArray();
     setNextTask();
-    mBoard->activateKeepAlive();
+    // The single board's keep-alive; fraction boards run theirs only
+    // between strokes while open, and the last run's writing is gone.
+    if (AppSettings::USE_MULTI_BOARD_INPUT) {
+        mVisibleFracResetTop = mVisibleFracResetBottom = mVisibleFracResetLeft = false;
+        mFracBoardBottom->resetBoard();
+        mFracBoardLeft->resetBoard();
+        mFracBoardTop->resetBoard();
+    } else {
+        mBoard->activateKeepAlive();
+    }
     mBtnResetBoard->setVisible(false);
     mBtnBack->setVisible(true);
     hideNotepad();
@@ -650,23 +664,6 @@ void GameView::step10HideIncorrectAnswer()
 {
     if (mTaskRenderer)
         mTaskRenderer->step10HideIncorrectAnswer();
-}
-
-// ---- The notepad (its own class, to come) ----
-
-void GameView::showNotepadButton()
-{
-    if (mNotepad)
-        mBtnShowNotepad->setVisible(true);
-}
-
-void GameView::hideNotepad()
-{
-    if (mNotepad)
-        mNotepad->setVisible(false);
-    mBtnShowNotepad->setVisible(false);
-    mBtnHideNotepad->setVisible(false);
-    mBtnResetNotepad->setVisible(false);
 }
 
 SoundManager* GameView::sound() const

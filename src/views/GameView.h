@@ -25,6 +25,7 @@ class KeyboardEvent;
 class Main;
 class MessageChannel;
 class MouseEvent;
+class Notepad;
 class ProgressBar;
 class SimpleButton;
 class SoundManager;
@@ -56,15 +57,17 @@ public:
     static constexpr unsigned FRAC_BOARD_BOTTOM = 2; // denominator board open
     static constexpr unsigned FRAC_BOARD_LEFT = 3;   // whole-part board open
 
-    static constexpr double PANEL_DELAY = 2000;          // ms from a level's end to its panel, and Trainer's pause
-    static constexpr double EDGE_MARGIN = 5;             // edge-anchored controls sit this far inside the screen
-    static constexpr double PROGRESS_BAR_TOP = 15;       // the progress bar below the screen's top edge
-    static constexpr double BOARD_ORIGIN = -100;         // x and y of every answer board
-    static constexpr double KEEP_ALIVE_SPOT = 10;        // where the boards' keep-alive stamps
-    static constexpr double PANEL_TOP = 200;             // y of the won and lost panels
-    static constexpr double NORMAL_TIME_STEP = 1.0 / 60; // physics seconds per frame
-    static constexpr double TIME_WARP_STEP = 1.0 / 240;  // the same in slow motion
-    static constexpr double DIMMED_ALPHA = 0.3;          // a level-building game behind the task
+    static constexpr double PANEL_DELAY = 2000;             // ms from a level's end to its panel, and Trainer's pause
+    static constexpr double EDGE_MARGIN = 5;                // edge-anchored controls sit this far inside the screen
+    static constexpr double PROGRESS_BAR_TOP = 15;          // the progress bar below the screen's top edge
+    static constexpr double BOARD_ORIGIN = -100;            // x and y of every answer board
+    static constexpr double KEEP_ALIVE_SPOT = 10;           // where the boards' keep-alive stamps
+    static constexpr double PANEL_TOP = 200;                // y of the won and lost panels
+    static constexpr double NORMAL_TIME_STEP = 1.0 / 60;    // physics seconds per frame
+    static constexpr double TIME_WARP_STEP = 1.0 / 240;     // the same in slow motion
+    static constexpr double DIMMED_ALPHA = 0.3;             // a level-building game behind the task
+    static constexpr double NOTEPAD_ALPHA = 0.94;           // the notepad over the task
+    static constexpr double NOTEPAD_ALPHA_OVER_GAME = 0.85; // the same over a game that keeps running
 
     // Builds the screen hidden and registers it as the application's game
     // view. playModes makes the physics play modes, once each; without it (or
@@ -128,6 +131,16 @@ public:
     // (warned once).
     void sendRecognitionRequest(const RecognitionRequest& request) override;
 
+    // ---- Fraction answers (GameViewFractionInput.cpp) ----
+    // Closes the open fraction board, has the stored parts judged and, when
+    // they are right, serves the play mode and moves on: in Trainer after
+    // the pause, in every other play mode at once, so that the next task may
+    // be prepared before this returns. A caller decides everything before
+    // the call and touches nothing of the old task after it.
+    void processFractionInput();
+    // The check button of an open fraction board.
+    void onCloseFractionInputClick(MouseEvent& event);
+
     // ---- State others read ----
     // A level runs and takes answers (false from its end, or leaving, on).
     bool levelRunning() const { return mRunLive; }
@@ -159,6 +172,7 @@ public:
     std::shared_ptr<Bitmap> mImgHint;                // tutorial hint of the physics games
     std::shared_ptr<SimpleButton> mBtnRecreateLevel; // builds a new gravity or trick-shot level
     std::shared_ptr<Sprite> mBtnResetNotepad;        // clears the notepad
+    std::shared_ptr<Notepad> mNotepad;               // the scratch pad over the task
 
 private:
     // ---- Construction and layout (GameViewScreen.cpp) ----
@@ -205,15 +219,35 @@ private:
     void returnToLevelScreen();
     void showBackgroundLayers(bool game);
     void onResetBoardButtonClick(MouseEvent& event);
-    void showNotepadButton();
-    void hideNotepad();
     SoundManager* sound() const;
+
+    // ---- Fraction input and the notepad (GameViewFractionInput.cpp) ----
+    void onFractionInputTopClick(MouseEvent& event);
+    void onFractionInputBottomClick(MouseEvent& event);
+    void onFractionInputLeftClick(MouseEvent& event);
+    void openFractionBoard(unsigned which);
+    FractionBoard* fractionBoard(unsigned which) const;
+    bool* fractionResetFlag(unsigned which);
+    void closeFractionBoard();
+    void clearWrittenFractionBoards();
+    void serveRightFractionAnswer();
+    void onResetFractionInputClick(MouseEvent& event);
+    void hideInputButtons(bool hideBackButton = false);
+    void restoreInputButtons();
+    void onShowNotepadClick(MouseEvent& event);
+    void onHideNotepadClick(MouseEvent& event);
+    void onResetNotepadClick(MouseEvent& event);
+    void showNotepadButton();
+    // Closes the pad without a sound: painting stops, its buttons go.
+    void hideNotepad();
 
     // ---- Play-mode controls (GameViewControls.cpp) ----
     void offerTimeWarp();
     void showClockButton();
     void hideClockButton();
     void onClockButtonClick(MouseEvent& event);
+    void manualStartTimeWarp();
+    void manualEndTimeWarp();
     void onSplitBirdButtonClick(MouseEvent& event);
     void onSplitWheelButtonClick(int direction);
     void onSplitWheelNButtonClick(MouseEvent& event);
@@ -275,15 +309,14 @@ private:
     // buttons were hidden, and the boards that hold writing.
     bool mVisibleFracInputTop = false, mVisibleFracInputBottom = false, mVisibleFracInputLeft = false;
     bool mVisibleFracResetTop = false, mVisibleFracResetBottom = false, mVisibleFracResetLeft = false;
+    bool mShowResetBoardOnReturnFromNotepad = false; // the reset-board button was shown when the inputs were hidden
+    bool mShowClockButtonOnHidingNotepad = false;    // the clock button was shown when the notepad opened
 
     // Answer boards.
     std::shared_ptr<Board> mBoard;
     std::shared_ptr<FractionBoard> mFracBoardTop;
     std::shared_ptr<FractionBoard> mFracBoardBottom;
     std::shared_ptr<FractionBoard> mFracBoardLeft;
-    // The notepad comes with its own class; until then there is none and
-    // its buttons stay hidden.
-    std::shared_ptr<Sprite> mNotepad;
 
     // Catalogue images, made first, each with its own pixels.
     std::shared_ptr<Bitmap> mImgBtnBack, mImgBtnBackH;

@@ -157,6 +157,20 @@ void GameView::autoEndTimeWarp()
         mActiveMode->setTimeStep(NORMAL_TIME_STEP, false);
 }
 
+// The open notepad slows the game without a time warp: nothing is counted
+// and a running time warp keeps its step.
+void GameView::manualStartTimeWarp()
+{
+    if (!mTimeWarpActive && mActiveMode)
+        mActiveMode->setTimeStep(TIME_WARP_STEP, false);
+}
+
+void GameView::manualEndTimeWarp()
+{
+    if (!mTimeWarpActive && mActiveMode)
+        mActiveMode->setTimeStep(NORMAL_TIME_STEP, false);
+}
+
 // ---- Splitting birds ----
 
 void GameView::showSplitBirdButton()

@@ -19,6 +19,7 @@
 #include "platform/TimerEvent.h"
 #include "shell/AppSettings.h"
 #include "shell/Main.h"
+#include "views/Notepad.h"
 #include "views/ProgressBar.h"
 #include "views/YouLost.h"
 #include "views/YouWon.h"
@@ -33,6 +34,9 @@ constexpr double FENDRIX_SLING_Y = 650;
 constexpr double SPLIT_BUTTON_WIDTH = 172;
 constexpr double SPLIT_BUTTON_HEIGHT = 89;
 constexpr double EXTRA_BG_WIDTH = 200; // the sling game's background strip beyond the right edge
+// The notepad's origin: that of the full-screen background layers.
+constexpr double NOTEPAD_X = -300;
+constexpr double NOTEPAD_Y = -100;
 
 // A button of two looks: the normal one at rest and under the pointer, the
 // pressed one while pressed and as the hit area.
@@ -79,6 +83,9 @@ GameView::GameView(Main* app, PlayModeFactory playModes) : mApp(app)
     mFracBoardTop = std::make_shared<FractionBoard>(app, this);
     mFracBoardBottom = std::make_shared<FractionBoard>(app, this);
     mFracBoardLeft = std::make_shared<FractionBoard>(app, this);
+    mFracBoardTop->setName("fracBoardTop");
+    mFracBoardBottom->setName("fracBoardBottom");
+    mFracBoardLeft->setName("fracBoardLeft");
     for (Board* board : {static_cast<Board*>(mBoard.get()), static_cast<Board*>(mFracBoardTop.get()),
                          static_cast<Board*>(mFracBoardBottom.get()), static_cast<Board*>(mFracBoardLeft.get())})
         board->setKeepAliveCoordiantes(KEEP_ALIVE_SPOT, KEEP_ALIVE_SPOT);
@@ -103,8 +110,14 @@ GameView::GameView(Main* app, PlayModeFactory playModes) : mApp(app)
     prepareSplitWheelButtons();
     addChild(mBtnResetBoard);
     mBtnResetBoard->setVisible(false);
-    // The notepad itself is added here, between the board's reset button and
-    // its own buttons, once it exists.
+    // Over the task, the boards and the split controls; under its own
+    // buttons, the fraction controls and the panels.
+    mNotepad = std::make_shared<Notepad>(app);
+    mNotepad->setName("notepad");
+    mNotepad->setX(NOTEPAD_X);
+    mNotepad->setY(NOTEPAD_Y);
+    addChild(mNotepad);
+    mNotepad->setVisible(false);
     for (const std::shared_ptr<DisplayObject>& b : std::initializer_list<std::shared_ptr<DisplayObject>>{
              mBtnShowNotepad, mBtnHideNotepad, mBtnResetNotepad, mBtnClock, mBtnFracInputLeft, mBtnFracInputTop,
              mBtnFracInputBottom, mBtnCloseFracBoard, mBtnResetFracBoard, mBtnRecreateLevel}) {
@@ -426,14 +439,23 @@ void GameView::updateOffset()
 }
 
 // The listeners of the running level's play mode; a control of another play
-// mode gets none. The fraction input's buttons and the notepad's buttons get
-// theirs with those inputs.
+// mode gets none, and the fraction controls only with fraction input.
 void GameView::enableInteractivity()
 {
     mBtnBack->setEnabled(true);
     mBtnBack->addEventListener(MouseEvent::CLICK, this, &GameView::onBackButtonClick);
-    if (!AppSettings::USE_MULTI_BOARD_INPUT)
+    if (AppSettings::USE_MULTI_BOARD_INPUT) {
+        mBtnFracInputBottom->addEventListener(MouseEvent::CLICK, this, &GameView::onFractionInputBottomClick);
+        mBtnFracInputLeft->addEventListener(MouseEvent::CLICK, this, &GameView::onFractionInputLeftClick);
+        mBtnFracInputTop->addEventListener(MouseEvent::CLICK, this, &GameView::onFractionInputTopClick);
+        mBtnCloseFracBoard->addEventListener(MouseEvent::CLICK, this, &GameView::onCloseFractionInputClick);
+        mBtnResetFracBoard->addEventListener(MouseEvent::MOUSE_DOWN, this, &GameView::onResetFractionInputClick);
+    } else {
         mBtnResetBoard->addEventListener(MouseEvent::MOUSE_DOWN, this, &GameView::onResetBoardButtonClick);
+    }
+    mBtnShowNotepad->addEventListener(MouseEvent::CLICK, this, &GameView::onShowNotepadClick);
+    mBtnHideNotepad->addEventListener(MouseEvent::CLICK, this, &GameView::onHideNotepadClick);
+    mBtnResetNotepad->addEventListener(MouseEvent::MOUSE_DOWN, this, &GameView::onResetNotepadClick);
     if (isMode(PlayModeKind::Fendrix)) {
         mBtnSplitBird->addEventListener(MouseEvent::MOUSE_DOWN, this, &GameView::onSplitBirdButtonClick);
         mBtnClock->addEventListener(MouseEvent::MOUSE_DOWN, this, &GameView::onClockButtonClick);
@@ -461,7 +483,10 @@ void GameView::disableInteractivity()
 {
     mBtnBack->setEnabled(false);
     mBtnBack->removeListenersOf(this);
-    mBtnResetBoard->removeListenersOf(this);
+    for (const std::shared_ptr<DisplayObject>& b : std::initializer_list<std::shared_ptr<DisplayObject>>{
+             mBtnFracInputBottom, mBtnFracInputLeft, mBtnFracInputTop, mBtnCloseFracBoard, mBtnResetFracBoard,
+             mBtnResetBoard, mBtnShowNotepad, mBtnHideNotepad, mBtnResetNotepad})
+        b->removeListenersOf(this);
     mBtnSplitBird->removeListenersOf(this);
     mBtnClock->removeListenersOf(this);
     mBtnRecreateLevel->removeListenersOf(this);

@@ -10,10 +10,20 @@
 #include "shell/Main.h"
 #include "tasks/FractionsToNumbersManager.h"
 #include "tasks/FractionsToNumbersRenderer.h"
+#include "tasks/FractionsWholeNumbersManager.h"
+#include "tasks/FractionsWholeNumbersRenderer.h"
 #include "tasks/NumNumManager.h"
 #include "tasks/NumNumRenderer.h"
+#include "tasks/NumbersToFractionsManager.h"
+#include "tasks/NumbersToFractionsRenderer.h"
+#include "tasks/ThreeFractionsManager.h"
+#include "tasks/ThreeFractionsRenderer.h"
 #include "tasks/ThreeNumbersManager.h"
 #include "tasks/TwoOperandRenderer.h"
+#include "tasks/grades/ThirdGradeFractionsManager.h"
+#include "tasks/grades/ThirdGradeFractionsRenderer.h"
+#include "tasks/grades/ThirdGradeSimpleFractionsManager.h"
+#include "tasks/grades/ThirdGradeSimpleFractionsRenderer.h"
 #include "views/GameView.h"
 
 #include "ProductSettingsGuard.h"
@@ -29,6 +39,14 @@
 #include <vector>
 
 namespace {
+
+// The installed generator is a manager of class M with its own renderer.
+template <class M>
+bool owns(ITaskManager* manager, ITaskRenderer* renderer)
+{
+    const auto* m = dynamic_cast<M*>(manager);
+    return m && renderer == m->mNativeTaskRenderer.get();
+}
 
 // The application object with its progress store (in a private data
 // directory) and game view, registered, with this product's configuration;
@@ -216,29 +234,32 @@ TEST_F(TopicGeneratorTest, TheRoundingAndFractionsToNumbersModesInstallTheirFami
     }
 }
 
-// Until every task family is part of the program, choosing one that is not
-// leaves the game view's generator in place and says so.
-TEST_F(TopicGeneratorTest, FamiliesNotYetBuiltLeaveTheGeneratorInPlace)
+// Every family is part of the program; the fraction modes install the
+// families whose answers are written part by part, each with its own
+// renderer.
+TEST_F(TopicGeneratorTest, TheFractionModesInstallTheirFamilies)
 {
     using C = GameManagerLoader::ManagerClass;
-    std::vector<std::string> open;
     for (int c = static_cast<int>(C::Kindergarten); c <= static_cast<int>(C::FractionsToNumbers); ++c)
-        if (!GameManagerLoader::isBuilt(static_cast<C>(c)))
-            open.emplace_back(GameManagerLoader::className(static_cast<C>(c)));
-    // clang-format off
-    EXPECT_EQ(open, (std::vector<std::string>{"ThirdGradeFractionsManager",
-                                              "ThirdGradeSimpleFractionsManager",
-                                              "ThreeFractionsManager",
-                                              "FractionsWholeNumbersManager",
-                                              "NumbersToFractionsManager"}));
-    // clang-format on
+        EXPECT_TRUE(GameManagerLoader::isBuilt(static_cast<C>(c))) << GameManagerLoader::className(static_cast<C>(c));
 
-    chooseTopic(2);
-    ITaskManager* manager = gameView->mTaskManager;
-    LogCapture log;
-    AppSettings::activateGameTypeBundle(38, 160);
-    EXPECT_EQ(gameView->mTaskManager, manager);
-    EXPECT_TRUE(log.contains("ThreeFractionsManager")) << "the choice that could not be installed is reported";
+    struct Choice {
+        int gameType, taskMode;
+        bool (*installed)(ITaskManager*, ITaskRenderer*);
+    };
+    const Choice choices[] = {
+        {27, 83, [](ITaskManager* m, ITaskRenderer* r) { return owns<ThirdGradeFractionsManager>(m, r); }},
+        {27, 85, [](ITaskManager* m, ITaskRenderer* r) { return owns<ThirdGradeSimpleFractionsManager>(m, r); }},
+        {27, 89, [](ITaskManager* m, ITaskRenderer* r) { return owns<NumbersToFractionsManager>(m, r); }},
+        {35, 141, [](ITaskManager* m, ITaskRenderer* r) { return owns<FractionsWholeNumbersManager>(m, r); }},
+        {38, 160, [](ITaskManager* m, ITaskRenderer* r) { return owns<ThreeFractionsManager>(m, r); }},
+        {41, 186, [](ITaskManager* m, ITaskRenderer* r) { return owns<ThirdGradeSimpleFractionsManager>(m, r); }},
+    };
+    for (const Choice& c : choices) {
+        AppSettings::activateGameTypeBundle(c.gameType, c.taskMode);
+        EXPECT_TRUE(c.installed(gameView->mTaskManager, gameView->mTaskRenderer))
+            << "game type " << c.gameType << ", task mode " << c.taskMode;
+    }
 }
 
 TEST_F(TopicGeneratorTest, WithoutAGameViewNothingIsMade)

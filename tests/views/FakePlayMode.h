@@ -36,6 +36,15 @@ public:
     {
         timeStep = seconds;
         timeWarpStarted = timeWarpStarted || startsTimeWarp;
+        if (startsTimeWarp)
+            timeWarpFrames = 0;
+    }
+    // One frame of a game with slow motion: it counts the frames of a time
+    // warp and ends it on the 1201st, as the sling-defence and attack games do.
+    void frame()
+    {
+        if (host.timeWarpActive() && ++timeWarpFrames == TIME_WARP_FRAMES)
+            host.autoEndTimeWarp();
     }
     void setVisibleArea(double top, double left, double right) override
     {
@@ -52,8 +61,10 @@ public:
     std::shared_ptr<Sprite> bird;
     int slingSetups = 0, starts = 0, rewards = 0, stops = 0, splits = 0, recreations = 0;
     unsigned runAtStart = 0;
+    static constexpr unsigned TIME_WARP_FRAMES = 1201;
     double timeStep = 0;
     bool timeWarpStarted = false;
+    unsigned timeWarpFrames = 0;
     double visibleTop = 0, visibleLeft = 0, visibleRight = 0;
     std::set<int> wheelDirections;
 

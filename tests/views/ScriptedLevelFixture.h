@@ -108,8 +108,9 @@ protected:
         RecognitionReply reply;
         if (digit)
             reply[RecognitionReply::FIRST_DIGIT] = *digit;
-        else
-            reply[RecognitionReply::UNREADABLE] = RecognitionReply::NOT_RECOGNISED;
+        else // as the worker marks it: the flag and a first character it could not read
+            reply[RecognitionReply::UNREADABLE] = reply[RecognitionReply::FIRST_DIGIT] =
+                RecognitionReply::NOT_RECOGNISED;
         const auto channel = app->mVCWorker->getSharedPropertyAs<std::shared_ptr<MessageChannel>>("workerToMain");
         ASSERT_NE(channel, nullptr);
         channel->send(reply, -1);

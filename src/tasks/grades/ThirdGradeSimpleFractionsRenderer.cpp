@@ -152,9 +152,30 @@ void ThirdGradeSimpleFractionsRenderer::step8SetAnswerValue(const RecognitionRep
     if (part->entered) {
         part->value = ThirdGradeSimpleFractionsManager::converResultToNumber(result);
     }
+    if (mGameView->levelRunning() && mNativeTaskManager->answerIsRight()) {
+        submitRightAnswer();
+        return;
+    }
     part->operand.setValue(result[1], result[2], result[3], result[4], result[5], result[6], showInRed, showInGreen,
                            result[RecognitionReply::MINUS], result[RecognitionReply::SEPARATOR]);
     step9SetFinalPositionAndShowAnswer();
+}
+
+// Both parts are written in lowest terms: the board closes and the answer
+// is judged (and drawn in green) without the check button. Everything of this
+// task is done before the call: the game view may prepare the next task
+// before it returns. The input buttons go only while the answered task is
+// still the one on screen.
+void ThirdGradeSimpleFractionsRenderer::submitRightAnswer()
+{
+    mRFracTopOperand->setVisible(true);
+    mRFracBottomOperand->setVisible(true);
+    GameView& view = *mGameView;
+    view.processFractionInput();
+    if (view.taskAnswered()) {
+        view.mBtnFracInputTop->setVisible(false);
+        view.mBtnFracInputBottom->setVisible(false);
+    }
 }
 
 void ThirdGradeSimpleFractionsRenderer::step9SetFinalPositionAndShowAnswer()

@@ -31,7 +31,9 @@ public:
     void step7PositionShiftableObjects() override;
     // Stores the reply as the part of the open board (an unreadable one as
     // not written) and draws it as written, in normal colour; a part red
-    // from an earlier judgement stays red until the next one.
+    // from an earlier judgement stays red until the next one. A part that
+    // completes the right answer submits it at once
+    // (GameView::processFractionInput) instead of being drawn.
     void step8SetAnswerValue(const RecognitionReply& result, bool showInRed = false, bool showInGreen = false) override;
     // Shows the part of the open board and centres the written parts on the
     // answer's bar, at least mDefaultSeparatorWidth wide, with each input
@@ -61,6 +63,8 @@ private:
         Operand& operand;
     };
     std::optional<Part> openPart() const;
+    // Closes the board and has the answer judged once it is right.
+    void submitRightAnswer();
 
     std::shared_ptr<Bitmap> mLFracSeparator;              // bar of the shown fraction
     std::shared_ptr<Operand> mEquals;                     // the equals sign
