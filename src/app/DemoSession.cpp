@@ -78,8 +78,8 @@ int DemoSession::run(const std::filesystem::path& directory, bool keepStores)
     return won ? 0 : 1;
 }
 
-DemoSession::DemoSession(std::filesystem::path directory)
-    : mDirectory(std::move(directory)), mRuntime(std::make_unique<HeadlessRuntime>())
+DemoSession::DemoSession(std::filesystem::path directory, ScriptedWriter writer)
+    : mDirectory(std::move(directory)), mRuntime(std::make_unique<HeadlessRuntime>()), mWriter(std::move(writer))
 {
     mStartUp = std::make_unique<StartUp>(*mRuntime, &makePhysicsPlayMode);
     // The recognizer's program arrives on the next turn of the main thread.

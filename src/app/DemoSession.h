@@ -25,7 +25,9 @@ public:
     // when the level was won and its star is in the progress store.
     static int run(const std::filesystem::path& directory, bool keepStores);
 
-    explicit DemoSession(std::filesystem::path directory);
+    // The session on a headless stage of its own, in the current data
+    // directory; `writer` writes the child's answers.
+    explicit DemoSession(std::filesystem::path directory, ScriptedWriter writer = ScriptedWriter());
     ~DemoSession();
 
     // The whole script; true when the level was won and its star stored.

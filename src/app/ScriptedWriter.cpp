@@ -3,6 +3,8 @@
 #include "platform/Runtime.h"
 #include "recognizer/WrittenAnswers.h"
 
+#include <utility>
+
 namespace {
 
 constexpr double DIGIT_GAP = 60; // stage pixels between two written digits
@@ -21,7 +23,11 @@ void playStroke(Runtime& runtime, const Stroke& s)
 
 } // namespace
 
-ScriptedWriter::ScriptedWriter() : mDigits(loadRealDigits())
+ScriptedWriter::ScriptedWriter() : ScriptedWriter(loadRealDigits())
+{
+}
+
+ScriptedWriter::ScriptedWriter(std::vector<RealDigit> samples) : mDigits(std::move(samples))
 {
     for (const RealDigit& d : mDigits)
         if (d.label >= 0 && d.label <= 9)

@@ -16,7 +16,15 @@ class Runtime;
 // child tries again after a misread.
 class ScriptedWriter {
 public:
+    // Writes with the development set when it is found.
     ScriptedWriter();
+    // Writes with these samples; synthesised forms when a digit has none.
+    explicit ScriptedWriter(std::vector<RealDigit> samples);
+    // The samples are pointed into: moved, never copied.
+    ScriptedWriter(ScriptedWriter&&) = default;
+    ScriptedWriter& operator=(ScriptedWriter&&) = default;
+    ScriptedWriter(const ScriptedWriter&) = delete;
+    ScriptedWriter& operator=(const ScriptedWriter&) = delete;
 
     // Whether the real samples are used (every digit has at least one).
     bool usesRealDigits() const { return mReal; }
