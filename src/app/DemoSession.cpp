@@ -116,7 +116,7 @@ bool DemoSession::play()
     picture("level-screen-with-star");
     const int starsAfter = store.getLevelNumberOfStars(LEVEL);
     say("stars of level 1: " + std::to_string(starsBefore) + " before, " + std::to_string(starsAfter) + " after");
-    return starsAfter > starsBefore && findShownByName(mRuntime->stage(), "levelWidget" + std::to_string(LEVEL)) &&
+    return starsAfter > starsBefore && findShownByName(mRuntime->stage(), MainView::levelWidgetName(LEVEL)) &&
            store.isLevelUnlocked(LEVEL + 1);
 }
 
@@ -153,7 +153,10 @@ bool DemoSession::answerWrongly()
     if (answer.empty())
         return false;
     const std::string wrong = std::to_string((std::stoi(answer) + 1) % 10);
-    writeOnBoard(wrong, 0);
+    if (!writeOnBoard(wrong, 0)) {
+        say("the writing was not read: no recognizer answered");
+        return false;
+    }
     if (gameView().taskAnswered()) {
         // Misread as the right answer: the child tries the mistake again
         // on the next task.
@@ -169,7 +172,10 @@ bool DemoSession::answerRightly()
 {
     const std::string answer = askedAnswer();
     for (int attempt = 0; attempt < MAX_ATTEMPTS && !answer.empty(); ++attempt) {
-        writeOnBoard(answer, attempt);
+        if (!writeOnBoard(answer, attempt)) {
+            say("the writing was not read: no recognizer answered");
+            return false;
+        }
         if (gameView().taskAnswered()) {
             if (!mGreenShown)
                 picture("green-answer");
@@ -180,14 +186,17 @@ bool DemoSession::answerRightly()
     return false;
 }
 
-void DemoSession::writeOnBoard(const std::string& text, int attempt)
+bool DemoSession::writeOnBoard(const std::string& text, int attempt)
 {
+    const std::uint64_t sentBefore = gameView().recognitionSequence().sent();
     // What is still on the board goes first, by its reset button, which
     // shows while there is writing to clear.
     if (findShownByName(mRuntime->stage(), "btnResetBoard"))
         tap("btnResetBoard");
     mWriter.write(*mRuntime, text, attempt);
     waitForReplies();
+    const RecognitionSequence& sequence = gameView().recognitionSequence();
+    return sequence.sent() > sentBefore && sequence.answered() >= sequence.sent();
 }
 
 bool DemoSession::tap(const std::string& name)

@@ -40,8 +40,9 @@ private:
     void waitForReplies();
     // The number the task on screen asks for; empty when not known.
     std::string askedAnswer() const;
-    // Writes a number after clearing the board; true once a reply came.
-    void writeOnBoard(const std::string& text, int attempt);
+    // Writes a number after clearing the board; true when it was sent and
+    // every reply came.
+    bool writeOnBoard(const std::string& text, int attempt);
     bool answerWrongly();
     bool answerRightly();
     bool playLevel();

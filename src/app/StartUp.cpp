@@ -226,8 +226,10 @@ void StartUp::bringUpWorker()
 
 void StartUp::workerLoadComplete()
 {
+    // One load per start-up: a failed one is reported, never repeated.
     if (!mWorkerRequested || mApp->mVCWorker)
         return;
+    mWorkerRequested = false;
     mApp->mVCWorker = WorkerDomain::current().createWorker(WorkerDomain::RECOGNIZER_PROGRAM, false);
     if (!mApp->mVCWorker) {
         Logger::error("the recognizer's program \"" + WorkerDomain::RECOGNIZER_PROGRAM +

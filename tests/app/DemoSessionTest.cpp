@@ -3,6 +3,7 @@
 // level is still won with its star stored, a picture per step.
 #include "app/DemoSession.h"
 #include "handwriting/RecognizerWorker.h"
+#include "platform/WorkerDomain.h"
 #include "recognizer/RecognizerLog.h"
 
 #include "platform/TempDataDir.h"
@@ -35,4 +36,20 @@ TEST(DemoSession, WinsWithSynthesisedDigitsWhenNoRealHandwritingIsFound)
     EXPECT_EQ(names, (std::set<std::string>{"01-selection.png", "02-play-mode-dialog.png", "03-level-screen.png",
                                             "04-task.png", "05-red-answer.png", "06-green-answer.png",
                                             "07-won-panel.png", "08-level-screen-with-star.png"}));
+}
+
+// Without the recognizer nothing written is read: the level cannot be won,
+// and the session says so instead of reporting success.
+TEST(DemoSession, FailsWhenTheLevelCannotBeWon)
+{
+    ProductSettingsGuard settings;
+    TempDataDir dataDir;
+    WorkerDomain::current().registerProgram(WorkerDomain::RECOGNIZER_PROGRAM, nullptr);
+    bool won = true;
+    {
+        DemoSession session(dataDir.path(), ScriptedWriter(std::vector<RealDigit>{}));
+        won = session.play();
+    }
+    RecognizerWorker::registerProgram();
+    EXPECT_FALSE(won);
 }
