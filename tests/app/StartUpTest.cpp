@@ -133,7 +133,8 @@ TEST_F(StartUpTest, WithoutTheRecognizerProgramALevelPlaysUnreadAndIsNotRetried)
 }
 
 // The dialog's physics play modes reach the game view's injected games: a
-// MathAttack level runs its own game, without Trainer's progress bar.
+// MathAttack level runs its own game, without Trainer's progress bar; a
+// sling level ends when the application is deactivated.
 TEST_F(StartUpTest, ThePlayModeDialogOffersTheProductsModesAndStartsTheirGames)
 {
     start();
@@ -149,6 +150,17 @@ TEST_F(StartUpTest, ThePlayModeDialogOffersTheProductsModesAndStartsTheirGames)
     EXPECT_FALSE(shown("progressBar")) << "MathAttack played as Trainer";
     ASSERT_TRUE(tapNamed("btnBack"));
     EXPECT_EQ(startUp->app().mCurrentView, Main::VIEW_MAIN);
+
+    // Leaving the application during a sling level ends it for the level
+    // screen.
+    ASSERT_TRUE(tapNamed("backToSelectionButton"));
+    ASSERT_TRUE(tapNamed("topic1"));
+    ASSERT_TRUE(tapNamed("playModeFendrix"));
+    ASSERT_TRUE(tapNamed(MainView::levelButtonName(0)));
+    ASSERT_EQ(startUp->app().mCurrentView, Main::VIEW_GAME);
+    runtime.deactivate();
+    EXPECT_EQ(startUp->app().mCurrentView, Main::VIEW_MAIN);
+    EXPECT_FALSE(startUp->app().mGameView->levelRunning());
 }
 
 // With the debug aids the S key writes the stage: 1 : 1 on most screens, in
