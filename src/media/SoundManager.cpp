@@ -72,10 +72,10 @@ SoundManager::SoundManager() : mRandom(platformRandom)
 
 SoundManager::~SoundManager()
 {
-    if (mSoundChannel) {
+    if (mSoundChannel)
         mSoundChannel->removeEventListener(Event::SOUND_COMPLETE, this, &SoundManager::onSoundComplete);
-        mSoundChannel->removeEventListener(Event::SOUND_COMPLETE, this, &SoundManager::onSuccessSoundComplete);
-    }
+    if (mSuccessChannel)
+        mSuccessChannel->removeEventListener(Event::SOUND_COMPLETE, this, &SoundManager::onSuccessSoundComplete);
 }
 
 void SoundManager::playRandomSuccessSound()
@@ -102,8 +102,15 @@ void SoundManager::resetSoundManager()
     mIsSoundPlaying = false;
 }
 
+// The success sound stops too: its end would otherwise reach a game that
+// was left while it played.
 void SoundManager::stopSound()
 {
+    if (mSuccessChannel) {
+        mSuccessChannel->removeEventListener(Event::SOUND_COMPLETE, this, &SoundManager::onSuccessSoundComplete);
+        mSuccessChannel->stop();
+        mSuccessChannel.reset();
+    }
     if (!mIsSoundPlaying)
         return;
     mIsSoundPlaying = false;
@@ -267,14 +274,19 @@ void SoundManager::playStar()
     playEffect(mStar);
 }
 
+// One success sound reports at a time: a second one replaces the first,
+// whose end then goes unreported.
 void SoundManager::playSuccess()
 {
-    mSoundChannel = mSuccess->play();
-    mSoundChannel->addEventListener(Event::SOUND_COMPLETE, this, &SoundManager::onSuccessSoundComplete);
+    if (mSuccessChannel)
+        mSuccessChannel->removeEventListener(Event::SOUND_COMPLETE, this, &SoundManager::onSuccessSoundComplete);
+    mSuccessChannel = mSuccess->play();
+    mSuccessChannel->addEventListener(Event::SOUND_COMPLETE, this, &SoundManager::onSuccessSoundComplete);
 }
 
 void SoundManager::onSuccessSoundComplete(Event& event)
 {
-    mSoundChannel->removeEventListener(Event::SOUND_COMPLETE, this, &SoundManager::onSuccessSoundComplete);
+    mSuccessChannel->removeEventListener(Event::SOUND_COMPLETE, this, &SoundManager::onSuccessSoundComplete);
+    mSuccessChannel.reset();
     notifyEngine();
 }

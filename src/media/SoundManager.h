@@ -61,6 +61,7 @@ public:
     // The drag-and-drop game engine that hears about ended praise, equations
     // and success sounds (null: nobody, the notice is dropped).
     void setDragAndDropEngine(IDragAndDropEngine* engine) { mDragAndDropEngine = engine; }
+    IDragAndDropEngine* dragAndDropEngine() const { return mDragAndDropEngine; }
     // The uniform [0, 1) source of the praise choice (tests seed their own).
     void setRandomSource(std::function<double()> random) { mRandom = std::move(random); }
 
@@ -101,7 +102,8 @@ private:
     std::shared_ptr<Sound> mTrash, mPoof, mExplostion, mWhoosh, mClick, mWon, mLost, mSplit, mTimeWarpEnabled,
         mTimeWarp, mEndTimeWarp, mPong, mStar, mSuccess;
     std::vector<std::shared_ptr<Sound>> mSoundArray; // the 19 spoken sounds by index; empty when none are made
-    std::shared_ptr<SoundChannel> mSoundChannel;     // channel of the last spoken sound or success sound
+    std::shared_ptr<SoundChannel> mSoundChannel;     // channel of the last spoken sound
+    std::shared_ptr<SoundChannel> mSuccessChannel;   // channel of the success sound while it plays
     std::shared_ptr<Sound> mSilence;                 // stands in for a spoken sound that does not exist
 
     std::size_t mEffectsPlayed = 0;

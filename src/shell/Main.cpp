@@ -5,6 +5,7 @@
 #include "platform/Stage.h"
 #include "platform/Timer.h"
 #include "shell/AppSettings.h"
+#include "shell/IDragAndDropScreen.h"
 #include "shell/IInfoScreen.h"
 #include "shell/ILevelView.h"
 #include "shell/ISelectionScreen.h"

@@ -9,7 +9,7 @@ class DragAndDropTaskView;
 class Event;
 class GameEngine;
 class GameView;
-class IEdgeAnchoredView;
+class IDragAndDropScreen;
 class IInfoScreen;
 class ILevelScreen;
 class ILevelView;
@@ -71,7 +71,7 @@ public:
         ISelectionScreen* selection = nullptr;
         IInfoScreen* info = nullptr;
         ILevelView* game = nullptr;
-        IEdgeAnchoredView* dragAndDrop = nullptr;
+        IDragAndDropScreen* dragAndDrop = nullptr; // only with AppSettings::ENABLE_DRAG_N_DROP_MODE
     };
     ViewPorts mViewPorts;
 

@@ -11,6 +11,7 @@
 #include "platform/SimpleButton.h"
 #include "shell/AppSettings.h"
 #include "shell/GameEngine.h"
+#include "shell/IDragAndDropScreen.h"
 #include "shell/IInfoScreen.h"
 #include "shell/ILevelView.h"
 #include "shell/ISelectionScreen.h"
@@ -325,8 +326,15 @@ void MainView::launch(unsigned gameLevel)
         return;
     }
     if (AppSettings::USE_DRAG_N_DROP) {
-        Logger::warning("level screen: the drag-and-drop screen is not part of the program yet; level " +
-                        std::to_string(gameLevel) + " is not started");
+        // The drag-and-drop screen plays its own tasks: no generator starts.
+        IDragAndDropScreen* dragAndDrop = mApp->mViewPorts.dragAndDrop;
+        if (!dragAndDrop) {
+            Logger::warning("level screen: no drag-and-drop screen to start level " + std::to_string(gameLevel) +
+                            " on; the level screen stays");
+            return;
+        }
+        deactivate();
+        dragAndDrop->activate(gameLevel);
         return;
     }
     // A topic whose game type has no generator of its own leaves another

@@ -20,7 +20,7 @@ class StartGameButton;
 // option bar of range and task-type buttons under it, an info button and, in
 // topic mode, a back button to the selection screen. Every level starts here:
 // a tap on an unlocked level starts the task generator and opens the game
-// view on that level.
+// view on that level (the drag-and-drop screen in that play mode).
 //
 // The grid has five columns and three rows. In topic mode
 // (AppSettings::BUNDLE_MODE) cell 0 holds the back button, cells 1..13 the
@@ -88,8 +88,8 @@ public:
     void onBtn_14Click(MouseEvent&) { launch(13); }
     void onBtn_Star1Click(MouseEvent&) { launch(STAR_LEVEL); }
     // Starts level gameLevel (0..14): the task generator first, then the game
-    // view. Without a generator or game view, or in the drag-and-drop play
-    // mode (whose screen is not part of the program yet), the screen stays.
+    // view; in the drag-and-drop play mode the drag-and-drop screen instead.
+    // Without the screen (or generator) to start, the level screen stays.
     void launch(unsigned gameLevel);
     void onInfoButtonClick(MouseEvent& event);
 

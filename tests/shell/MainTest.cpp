@@ -5,6 +5,7 @@
 #include "platform/Stage.h"
 #include "platform/Timer.h"
 #include "shell/AppSettings.h"
+#include "shell/IDragAndDropScreen.h"
 #include "shell/IInfoScreen.h"
 #include "shell/ILevelView.h"
 #include "shell/ISelectionScreen.h"
@@ -24,10 +25,11 @@ struct Calls {
     std::vector<std::string> log;
 };
 
-class FakeView : public IEdgeAnchoredView {
+class FakeView : public IDragAndDropScreen {
 public:
     FakeView(Calls& calls, std::string name) : mCalls(calls), mName(std::move(name)) {}
     void updateOffset() override { mCalls.log.push_back(mName); }
+    void activate(unsigned) override {}
 
 private:
     Calls& mCalls;
