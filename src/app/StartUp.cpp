@@ -2,6 +2,7 @@
 
 #include "media/AssetFactory.h"
 #include "media/SoundManager.h"
+#include "minigames/DragAndDropTaskView.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Capabilities.h"
@@ -191,8 +192,11 @@ void StartUp::createViews(PlayModeFactory playModes)
     app.mGameView = std::make_shared<GameView>(&app, std::move(playModes));
     app.mViewPorts.game = app.mGameView.get();
     app.addChild(app.mGameView);
-    if (AppSettings::ENABLE_DRAG_N_DROP_MODE)
-        Logger::warning("the drag-and-drop screen is not part of this program; its play mode stays unavailable");
+    if (AppSettings::ENABLE_DRAG_N_DROP_MODE) {
+        app.mDragAndDropView = std::make_shared<DragAndDropTaskView>(&app);
+        app.mViewPorts.dragAndDrop = app.mDragAndDropView.get();
+        app.addChild(app.mDragAndDropView);
+    }
 }
 
 void StartUp::showFirstScreen()

@@ -15,7 +15,8 @@ class Runtime;
 // constructor applies this product's configuration, sets up the stage and
 // its scaling, takes the notation from the device language, creates the
 // progress store, the sound player, the background layers and every screen
-// (the game view with the physics play modes of `playModes`), fits the
+// (the game view with the physics play modes of `playModes`, and the
+// drag-and-drop screen when that play mode is built in), fits the
 // design to the stage, shows the first screen and brings up the recognizer
 // worker; with the debug aids on, the S key writes a screenshot.
 //

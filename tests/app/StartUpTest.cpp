@@ -7,6 +7,7 @@
 
 #include "handwriting/Board.h"
 #include "handwriting/RAM.h"
+#include "minigames/DragAndDropTaskView.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/DebugScreenshots.h"
@@ -76,6 +77,23 @@ TEST_F(StartUpTest, BuildsEveryScreenAndShowsTheSelectionScreenFittedToTheStage)
     EXPECT_DOUBLE_EQ(app.y(), 200.0);
 
     EXPECT_TRUE(app.mVCWorker) << "the recognizer worker is up after the first turn";
+}
+
+// With the drag-and-drop play mode built in, its screen is made last, on
+// top of the others, and waits hidden.
+TEST_F(StartUpTest, TheDragAndDropScreenIsMadeOnlyWhenItsPlayModeIsBuiltIn)
+{
+    EXPECT_FALSE(start().mDragAndDropView);
+    startUp.reset();
+    const bool saved = AppSettings::ENABLE_DRAG_N_DROP_MODE;
+    AppSettings::ENABLE_DRAG_N_DROP_MODE = true;
+    Main& app = start();
+    ASSERT_TRUE(app.mDragAndDropView);
+    EXPECT_EQ(app.children().back().get(), app.mDragAndDropView.get());
+    EXPECT_FALSE(app.mDragAndDropView->visible());
+    EXPECT_EQ(app.mViewPorts.dragAndDrop, app.mDragAndDropView.get());
+    startUp.reset();
+    AppSettings::ENABLE_DRAG_N_DROP_MODE = saved;
 }
 
 // The device language gives the defaults; a stored choice wins over them.
