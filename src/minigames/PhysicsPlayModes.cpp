@@ -1,6 +1,7 @@
 #include "minigames/PhysicsPlayModes.h"
 
 #include "minigames/Physx.h"
+#include "minigames/PhysxAirShot.h"
 #include "minigames/PhysxGravity.h"
 #include "minigames/PhysxMathAttack.h"
 #include "minigames/SharedPlayMode.h"
@@ -21,8 +22,9 @@ PlayModeFactory physicsPlayModeFactory(std::shared_ptr<RandomSource> random)
                 return std::make_unique<SharedPlayMode>(std::make_shared<PhysxMathAttack>(app, host, random));
             case PlayModeKind::Gravity:
                 return std::make_unique<SharedPlayMode>(std::make_shared<PhysxGravity>(app, host, random));
-            case PlayModeKind::TrickShot:
             case PlayModeKind::AirShot:
+                return std::make_unique<SharedPlayMode>(std::make_shared<PhysxAirShot>(app, host, random));
+            case PlayModeKind::TrickShot:
                 return nullptr;
         }
         return nullptr;

@@ -4,6 +4,8 @@
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Logger.h"
 
+#include <utility>
+
 PhysicsWorld::PhysicsWorld(const b2Vec2& gravity) : mWorld(std::make_unique<b2World>(gravity))
 {
     mWorld->SetAllowSleeping(true);
@@ -28,6 +30,24 @@ b2Body* PhysicsWorld::createBody(b2BodyDef def, BodyUserData record)
         return nullptr;
     }
     owned.release();
+    return body;
+}
+
+b2Body* PhysicsWorld::createStaticSensorBox(double left, double top, double width, double height, BodyUserData record)
+{
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position.Set(static_cast<float>((left + width / 2) / WORLD_SCALE),
+                     static_cast<float>((top + height / 2) / WORLD_SCALE));
+    b2Body* body = createBody(def, std::move(record));
+    if (!body)
+        return nullptr;
+    b2PolygonShape box;
+    box.SetAsBox(static_cast<float>(width / 2 / WORLD_SCALE), static_cast<float>(height / 2 / WORLD_SCALE));
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.isSensor = true;
+    body->CreateFixture(&fixture);
     return body;
 }
 

@@ -34,6 +34,9 @@ public:
     // A body of `def` that owns `record` (def's own user data is replaced).
     // The record's picture is not added anywhere: the caller places it.
     b2Body* createBody(b2BodyDef def, BodyUserData record);
+    // A static sensor box with its upper-left corner at (left, top) design
+    // pixels, carrying `record`: it reports touches and stops nothing.
+    b2Body* createStaticSensorBox(double left, double top, double width, double height, BodyUserData record);
     // The body's record; null for a body made elsewhere or a null body.
     static BodyUserData* userData(const b2Body* body);
     // Removes the body's picture from its parent, frees its record and

@@ -21,14 +21,6 @@
 static_assert(PhysxMathAttack::OBJECT_ID_BIRD == SplitWheelBirds::OBJECT_ID_BIRD);
 static_assert(PhysxMathAttack::OBJECT_ID_FLOOR == SlingNew::OBJECT_ID_FLOOR);
 
-namespace {
-
-constexpr double FLOOR_TOP = 780;     // the floor sensor's top edge, just above the design's bottom
-constexpr double FLOOR_HEIGHT = 120;  // deep enough that no bird passes it in one step
-constexpr double FLOOR_WIDTH = 20000; // far beyond both edges of any screen
-
-} // namespace
-
 PhysxMathAttack::PhysxMathAttack(Main* app, IPlayModeHost& gameView, std::shared_ptr<RandomSource> random)
     : mServices(app, gameView), mWorld(std::make_unique<PhysicsWorld>(b2Vec2(0, 0)))
 {
@@ -104,26 +96,13 @@ void PhysxMathAttack::createBaseAndWalls()
     BodyUserData base;
     base.objectID = OBJECT_ID_BASE;
     createStaticCollisionBox(image.x(), image.y(), image.width(), image.height() - BASE_SHORTER, base);
-    BodyUserData floor;
-    floor.objectID = OBJECT_ID_FLOOR;
-    createStaticCollisionBox(-FLOOR_WIDTH / 2, FLOOR_TOP, FLOOR_WIDTH, FLOOR_HEIGHT, floor);
+    SlingNew::createFloor(*mWorld);
 }
 
 b2Body* PhysxMathAttack::createStaticCollisionBox(double x, double y, double width, double height,
                                                   const BodyUserData& userData)
 {
-    constexpr double scale = PhysicsWorld::WORLD_SCALE;
-    b2BodyDef def;
-    def.type = b2_staticBody;
-    def.position.Set(static_cast<float>((x + width / 2) / scale), static_cast<float>((y + height / 2) / scale));
-    b2Body* body = mWorld->createBody(def, userData);
-    b2PolygonShape box;
-    box.SetAsBox(static_cast<float>(width / 2 / scale), static_cast<float>(height / 2 / scale));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
-    body->CreateFixture(&fixture);
-    return body;
+    return mWorld->createStaticSensorBox(x, y, width, height, userData);
 }
 
 void PhysxMathAttack::startPhysics()

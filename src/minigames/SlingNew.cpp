@@ -15,6 +15,8 @@
 #include "shell/Main.h"
 #include "views/IPlayModeHost.h"
 
+#include <utility>
+
 const SlingPull SlingNew::PULL{
     .centreX = mSlingX,
     .centreY = mSlingY,
@@ -55,6 +57,13 @@ SlingNew::~SlingNew()
     // Stage listeners exist only while a bird is held.
     if (mAiming && Runtime::currentOrNull())
         removeAimListeners();
+}
+
+b2Body* SlingNew::createFloor(PhysicsWorld& world)
+{
+    BodyUserData floor;
+    floor.objectID = OBJECT_ID_FLOOR;
+    return world.createStaticSensorBox(-FLOOR_WIDTH / 2, FLOOR_TOP, FLOOR_WIDTH, FLOOR_HEIGHT, std::move(floor));
 }
 
 void SlingNew::setupSling()

@@ -40,6 +40,12 @@ public:
     static constexpr double mTimeStep = 1.0 / 60;  // step the dots assume
     static constexpr double SLING_IMAGE_Y = 645;   // top edge of the sling picture
     static const SlingPull PULL;                   // reach and launch velocity
+    static constexpr double FLOOR_TOP = 780;       // the floor sensor's top edge, just above the design's bottom
+    static constexpr double FLOOR_HEIGHT = 120;    // deep enough that no bird passes it in one step
+    static constexpr double FLOOR_WIDTH = 20000;   // far beyond both edges of any screen
+
+    // The floor sensor of both games, where birds burst; made once by the game.
+    static b2Body* createFloor(PhysicsWorld& world);
 
     // Builds the tinted sling picture and the nine hidden dots on `physx`
     // (the game's view). Birds go to `birds`; `game` gets the rest.

@@ -64,9 +64,13 @@ void GameView::levelLost()
     showYouLostPanel();
 }
 
+// In the air-shot game every hit answers a question, however many birds
+// one task gave (a split launch can hit twice); elsewhere one per task.
 bool GameView::answerQuestion()
 {
-    if (mRunLive)
+    if (mRunLive && isMode(PlayModeKind::AirShot))
+        mProgressBar->questionAnswered();
+    else if (mRunLive)
         countQuestion();
     return mProgressBar->allTasksCompleted();
 }

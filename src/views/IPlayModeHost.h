@@ -25,8 +25,9 @@ public:
     virtual void levelWon() = 0;
     virtual void levelLost() = 0;
 
-    // One question of the progress bar answered (at most once per task
-    // hit); true when the bar is now full.
+    // One question of the progress bar answered (at most once per task,
+    // except in the air-shot game, where every hit counts); true when the
+    // bar is now full.
     virtual bool answerQuestion() = 0;
     // The progress bar: questions answered so far, and the level's questions.
     virtual int progress() const = 0;

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 // The contact sheet: one 250 x 200 cell per image, ten to a row, each with a
 // label drawn in the game's font. Run under the leak checker, this also
@@ -13,7 +16,8 @@
 TEST(MediaSheet, DrawsEveryImageWithALabel)
 {
     AssetFactory::registerFonts();
-    auto path = std::filesystem::temp_directory_path() / "media-sheet-test.png";
+    // A file of its own: several test runs may share the machine.
+    auto path = std::filesystem::temp_directory_path() / ("media-sheet-test-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(MediaSheet::render(path.string()));
     auto sheet = BitmapData::loadPng(path.string());
     std::filesystem::remove(path);

@@ -1,56 +1,19 @@
 #include "minigames/ExplosionEffect.h"
-#include "minigames/PhysicsPlayModes.h"
+#include "minigames/PhysicsOnGameViewFixture.h"
 #include "minigames/PhysicsWorld.h"
 #include "minigames/PhysxGravity.h"
 #include "minigames/ShotSling.h"
 #include "platform/Bitmap.h"
 #include "views/ProgressBar.h"
-#include "views/ScriptedLevelFixture.h"
-#include "views/SelectionView.h"
 
 #include <memory>
 #include <string>
 
 namespace {
 
-// The application with the physics play modes as start-up injects them,
-// levels laid out from a seeded source, and the recognizer scripted: the
-// test sends the reply to each answer written.
-class GravityOnGameViewTest : public ScriptedLevelFixture {
+class GravityOnGameViewTest : public PhysicsOnGameViewFixture {
 protected:
-    PlayModeFactory playModes() override { return physicsPlayModeFactory(std::make_shared<SeededRandomSource>(5)); }
-
-    void TearDown() override
-    {
-        if (selection)
-            app->removeChild(selection);
-        selection.reset();
-        ScriptedLevelFixture::TearDown();
-    }
-
-    // The child writes the asked number and the recognizer reads it.
-    void answerAskedNumber()
-    {
-        const std::string digits = askedAnswer();
-        ASSERT_FALSE(digits.empty());
-        writeStroke();
-        RecognitionReply reply;
-        for (std::size_t i = 0; i < digits.size(); ++i)
-            reply[RecognitionReply::FIRST_DIGIT + i] = digits[i] - '0';
-        const auto channel = app->mVCWorker->getSharedPropertyAs<std::shared_ptr<MessageChannel>>("workerToMain");
-        channel->send(reply, -1);
-        runtime.drainPosted();
-    }
-
-    std::shared_ptr<PhysxGravity> gravityView() const
-    {
-        for (const auto& child : gameView->children())
-            if (auto view = std::dynamic_pointer_cast<PhysxGravity>(child))
-                return view;
-        return nullptr;
-    }
-
-    std::shared_ptr<SelectionView> selection;
+    std::shared_ptr<PhysxGravity> gravityView() const { return modeView<PhysxGravity>(); }
 };
 
 } // namespace
@@ -64,9 +27,7 @@ protected:
 TEST_F(GravityOnGameViewTest, ChosenInThePlayModeDialogAndPlayedOnTheGameView)
 {
     AppSettings::WITH_SELECTION_BUTTON_FOR_GRAVITY = true;
-    selection = std::make_shared<SelectionView>(app.get());
-    app->addChild(selection);
-    selection->activate();
+    openSelection();
     ASSERT_TRUE(tapByName(runtime, "topic1"));
     ASSERT_TRUE(tapByName(runtime, "playModeGravity"));
     EXPECT_TRUE(AppSettings::USE_MATH_GRAVITY);

@@ -10,9 +10,12 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
-// A child playing the attack game who shoots each bird in the sling at the
-// lowest target still in play: it pulls the bird to where a straight flight
+// A child playing a sling game without gravity (the attack game, by default
+// at its lowest target still in play, or the air-shot game at its one
+// crossing target) who shoots each bird in the sling at that target: it pulls the bird to where a straight flight
 // meets that target's core, and waits while the core faces away from the
 // sling (the blocker would only bounce the bird). Pointer events go through
 // the runtime at design coordinates (a stage at scale 1).
@@ -22,14 +25,24 @@ public:
     static constexpr double CORE_OFFSET = 37; // pixels from the blocker's centre to its core
     static constexpr double FACING = 0.5;     // cosine: the core must face the bird this much
 
-    InterceptingChild(Runtime& runtime, PhysxMathAttack& game) : mRuntime(runtime), mGame(game) {}
+    // The target to shoot at: its blocker, or null when none is in play.
+    using TargetChoice = std::function<b2Body*()>;
+
+    InterceptingChild(Runtime& runtime, SlingNew& sling, TargetChoice target)
+        : mRuntime(runtime), mSling(sling), mTarget(std::move(target))
+    {
+    }
+    InterceptingChild(Runtime& runtime, PhysxMathAttack& game)
+        : InterceptingChild(runtime, game.sling(), [&game] { return lowestTargetInPlay(game); })
+    {
+    }
 
     // Takes the loaded bird and lets it go when a shot lies; true when it
-    // did (taking the bird shows the next task).
+    // did (in the attack game taking the bird shows the next task).
     bool shootIfAimed()
     {
         Point release;
-        if (!mGame.sling().isLoaded() || !aim(release))
+        if (!mSling.isLoaded() || !aim(release))
             return false;
         mRuntime.pointerDown(SlingNew::mSlingX, SlingNew::mSlingY + SlingNew::mSlingMinR);
         mRuntime.pointerMove(release.x, release.y);
@@ -44,7 +57,7 @@ private:
     // Where to let the bird go (design pixels) for a hit, if there is one.
     bool aim(Point& release) const
     {
-        b2Body* blocker = lowestTargetInPlay();
+        b2Body* blocker = mTarget();
         if (!blocker)
             return false;
         const double scale = PhysicsWorld::WORLD_SCALE;
@@ -76,13 +89,13 @@ private:
         return true;
     }
 
-    b2Body* lowestTargetInPlay() const
+    static b2Body* lowestTargetInPlay(PhysxMathAttack& game)
     {
         b2Body* lowest = nullptr;
         for (int n = 1; n <= PhysxMathAttack::TARGETS; ++n) {
-            if (!mGame.targetLaunched(n) || mGame.removeTarget(n))
+            if (!game.targetLaunched(n) || game.removeTarget(n))
                 continue;
-            b2Body* blocker = mGame.flyingTarget(n).blocker();
+            b2Body* blocker = game.flyingTarget(n).blocker();
             if (!lowest || blocker->GetPosition().y > lowest->GetPosition().y)
                 lowest = blocker;
         }
@@ -90,6 +103,6 @@ private:
     }
 
     Runtime& mRuntime;
-    PhysxMathAttack& mGame;
-    int mAnswerAt = -1;
+    SlingNew& mSling;
+    TargetChoice mTarget;
 };

@@ -82,7 +82,7 @@ TEST(PhysicsPlayModesTest, TheFactoryMakesTheBuiltGamesAndNothingElseYet)
 {
     HeadlessRuntime runtime;
     FakePlayModeHost host;
-    for (PlayModeKind kind : {PlayModeKind::Fendrix, PlayModeKind::MathAttack}) {
+    for (PlayModeKind kind : {PlayModeKind::Fendrix, PlayModeKind::MathAttack, PlayModeKind::AirShot}) {
         auto mode = makePhysicsPlayMode(kind, nullptr, host);
         ASSERT_NE(mode, nullptr);
         ASSERT_NE(mode->view(), nullptr);
@@ -91,6 +91,6 @@ TEST(PhysicsPlayModesTest, TheFactoryMakesTheBuiltGamesAndNothingElseYet)
         mode->setupSling();
         EXPECT_EQ(host.layer->numChildren(), 2) << "the view, then the waiting bird";
     }
-    for (PlayModeKind kind : {PlayModeKind::TrickShot, PlayModeKind::AirShot})
+    for (PlayModeKind kind : {PlayModeKind::TrickShot})
         EXPECT_EQ(makePhysicsPlayMode(kind, nullptr, host), nullptr);
 }
