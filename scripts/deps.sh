@@ -2,7 +2,7 @@
 # build needs when any is missing.
 MATHGAME_PACKAGES="build-essential cmake ninja-build pkg-config libcairo2-dev libfreetype-dev \
 libfontconfig-dev libsdl2-dev libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev \
-libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-sil-andika espeak-ng"
+libgtest-dev libgmock-dev googletest libbenchmark-dev fonts-sil-andika espeak-ng xvfb"
 
 mathgame_install_deps() {
     local missing=()

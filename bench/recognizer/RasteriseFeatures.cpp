@@ -3,7 +3,7 @@
 #include "recognizer/AreaRecord.h"
 #include "recognizer/Vecl.h"
 
-#include "../../tests/recognizer/RealDigits.h"
+#include "recognizer/RealDigits.h"
 
 #include <benchmark/benchmark.h>
 

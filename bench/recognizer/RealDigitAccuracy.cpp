@@ -8,7 +8,7 @@
 // "?" unreadable) goes to standard error after each run. With the
 // environment variable MATHGAME_ACCURACY_MISREADS set, every misread sample
 // is listed there too (line of the file, writer, written and read digit).
-#include "../../tests/recognizer/RealDigits.h"
+#include "recognizer/RealDigits.h"
 #include "recognizer/RecognizerLog.h"
 #include "recognizer/Vecl.h"
 

@@ -2,7 +2,7 @@
 // detectors, rasterising, features and classification), for answers of one
 // to six real handwritten digits written side by side 150 px high.
 // Goal: at most 50 microseconds per character on one core ("per_char").
-#include "../../tests/recognizer/RealDigits.h"
+#include "recognizer/RealDigits.h"
 #include "recognizer/RecognizerLog.h"
 #include "recognizer/Vecl.h"
 

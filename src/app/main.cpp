@@ -1,16 +1,15 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/DemoSession.h"
+#include "app/StartUp.h"
 #include "handwriting/RecognizerWorker.h"
 #include "media/AssetFactory.h"
 #include "media/MediaSheet.h"
+#include "minigames/PhysicsPlayModes.h"
 #include "platform/CommandLine.h"
-#include "platform/DemoScene.h"
 #include "platform/Runtime.h"
 #include "platform/SdlWindow.h"
-#include "platform/Sprite.h"
-#include "platform/Stage.h"
-#include "platform/WorkerDomain.h"
 
 int main(int argc, char** argv)
 {
@@ -32,23 +31,20 @@ int main(int argc, char** argv)
     if (options.mediaSheet)
         return MediaSheet::render(*options.mediaSheet) ? 0 : 1;
 
-    // Until the game's screens exist, both modes show the demonstration scene.
     if (options.demoDir)
-        return DemoScene::renderHeadless(*options.demoDir);
+        return DemoSession::run(*options.demoDir, options.dataDir.has_value());
 
     int exitCode = 1;
     {
         Runtime runtime(std::make_unique<RealClock>());
         SdlWindow window(runtime, "mathgame");
-        // The window (and the sound device) first: the scene is then built
-        // for the real stage size and its sounds are decoded once.
+        // The window (and the sound device) first: the screens are then
+        // built for the real stage size and their sounds decoded once.
         if (!window.open())
             return 1;
-        runtime.stage().setColor(0xF4F1E8);
-        runtime.stage().addChild(DemoScene::build());
+        StartUp startUp(runtime, &makePhysicsPlayMode);
         exitCode = window.run();
-        // Worker threads end before the runtime they post to.
-        WorkerDomain::current().shutdown();
+        // ~StartUp ends the worker threads before the runtime they post to.
     }
     return exitCode;
 }

@@ -57,7 +57,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
 const char* CommandLine::usage()
 {
     return "usage: mathgame [options]\n"
-           "  --demo DIR            play the demonstration session headless, write PNG screenshots to DIR\n"
+           "  --demo DIR            play the demonstration session headless, write PNG screenshots to DIR;\n"
+           "                        its progress goes to a temporary store unless --data-dir is given\n"
            "  --data-dir DIR        keep the local stores in DIR (default: $MATHGAME_DATA_DIR,\n"
            "                        else $XDG_DATA_HOME/mathgame, else ~/.local/share/mathgame)\n"
            "  --screenshot-dir DIR  write debug screenshots to DIR (default: the data directory)\n"

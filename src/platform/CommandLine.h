@@ -6,6 +6,7 @@
 
 // The mathgame command line:
 //   --demo DIR            headless: play the demonstration session, write PNGs to DIR
+//                         (stores in a temporary directory unless --data-dir)
 //   --data-dir DIR        where local stores live (else $MATHGAME_DATA_DIR, XDG)
 //   --screenshot-dir DIR  where debug screenshots go (default: the data directory)
 //   --lang CODE           device language ("de", "de_DE.UTF-8", ...)

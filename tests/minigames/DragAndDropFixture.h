@@ -15,7 +15,7 @@
 #include "tasks/SeededRandomSource.h"
 #include "views/LevelScreenFixture.h"
 #include "views/ProgressBar.h"
-#include "views/TapByName.h"
+#include "platform/TapByName.h"
 
 #include <cstdlib>
 

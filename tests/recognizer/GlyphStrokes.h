@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StrokeSynth.h"
+#include "recognizer/StrokeSynth.h"
 
 // Handwritten digit shapes for end-to-end tests, drawn with a StrokeSynth in
 // its unit frame (height 1, y down). Arcs with a negative sweep run

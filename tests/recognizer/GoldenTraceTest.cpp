@@ -7,7 +7,7 @@
 // made faster; any change of behaviour, however small, changes the hash.
 // When a rule is changed on purpose, print the new value with
 // MATHGAME_GOLDEN_PRINT set and update kExpected.
-#include "RealDigits.h"
+#include "recognizer/RealDigits.h"
 
 #include "recognizer/RecognizerLog.h"
 #include "recognizer/Vecl.h"

@@ -1,7 +1,7 @@
 // The worker's message handler as a pure function: request in, reply out.
 // Reply assembly over one and two batches, refused requests, and written
 // answers end to end with the stroke synthesiser.
-#include "WrittenAnswers.h"
+#include "recognizer/WrittenAnswers.h"
 
 #include "recognizer/RecognizerLog.h"
 #include "recognizer/Vecl.h"

@@ -1,7 +1,7 @@
 // The minus and comma detectors on hand-made area boxes: every exit, the
 // choice of the minus's reference character and of the comma candidate, and
 // the boundaries of their ratios.
-#include "WrittenAnswers.h"
+#include "recognizer/WrittenAnswers.h"
 
 #include "recognizer/RecognizerLog.h"
 #include "recognizer/Vecl.h"

@@ -3,7 +3,7 @@
 // floor is checked here, on every fourth digit to keep the sanitised test
 // build quick; the figures themselves come from the benchmark
 // bench_recognizer_RealDigitAccuracy, which reads every digit.
-#include "RealDigits.h"
+#include "recognizer/RealDigits.h"
 
 #include "recognizer/RecognizerLog.h"
 #include "recognizer/Vecl.h"

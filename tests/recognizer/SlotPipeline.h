@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StrokeSynth.h"
-#include "WrittenAnswers.h"
+#include "recognizer/StrokeSynth.h"
+#include "recognizer/WrittenAnswers.h"
 
 #include "recognizer/AreaRecord.h"
 #include "recognizer/Vecl.h"

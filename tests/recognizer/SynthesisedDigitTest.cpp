@@ -4,7 +4,7 @@
 #include "GlyphStrokes.h"
 #include "GridArt.h"
 #include "SlotPipeline.h"
-#include "StrokeSynth.h"
+#include "recognizer/StrokeSynth.h"
 
 #include <gtest/gtest.h>
 

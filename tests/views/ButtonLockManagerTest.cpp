@@ -5,7 +5,7 @@
 #include "views/StartGameButton.h"
 
 #include "LevelScreenFixture.h"
-#include "TapByName.h"
+#include "platform/TapByName.h"
 #include "platform/LogCapture.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 // topics change is restored afterwards. GoogleTest fixtures wrap it in
 // GameViewFixture.
 #include "RealDigitWriter.h"
-#include "TapByName.h"
+#include "platform/TapByName.h"
 
 #include "handwriting/RecognizerWorker.h"
 #include "media/SoundManager.h"

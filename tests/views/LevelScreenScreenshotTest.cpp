@@ -1,7 +1,7 @@
 #include "platform/BitmapData.h"
 
 #include "LevelScreenFixture.h"
-#include "TapByName.h"
+#include "platform/TapByName.h"
 
 #include <gtest/gtest.h>
 

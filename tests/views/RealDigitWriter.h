@@ -5,7 +5,7 @@
 // board). Another attempt writes the same digits with other samples, as a
 // child tries again after a misread. Without the data set nothing can be
 // written: check available() and skip.
-#include "../recognizer/RealDigits.h"
+#include "recognizer/RealDigits.h"
 
 #include "platform/HeadlessRuntime.h"
 

@@ -15,7 +15,7 @@
 
 #include "platform/TempDataDir.h"
 #include "shell/ProductSettingsGuard.h"
-#include "views/TapByName.h"
+#include "platform/TapByName.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,8 @@
 // would send them: each digit scaled to a chosen height in board pixels and
 // placed as one area (strokes plus the padded box). Used by the accuracy
 // test and the recognizer benchmarks; the data stays outside the
-// repository, so a missing file gives an empty set.
+// repository, so a missing file gives an empty set. The demonstration
+// session writes its answers with them too.
 #include "recognizer/AreaRecord.h"
 #include "recognizer/RecognitionRequest.h"
 
@@ -64,10 +65,9 @@ struct RealDigit {
     double widthAt(double height) const { return maxY > minY ? (maxX - minX) * height / (maxY - minY) : 0; }
 };
 
-inline std::string realDigitsPath()
-{
-    return std::string(MATHGAME_SHARED_DATA_DIR) + "/handwriting/digits-dev.jsonl";
-}
+// The development set beside the repository ("../shared/data/handwriting/"),
+// where the tests and the demonstration session look for it.
+std::string realDigitsPath();
 
 // Every digit of the development set; empty when the file is absent.
 inline std::vector<RealDigit> loadRealDigits()

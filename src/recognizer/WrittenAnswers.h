@@ -6,7 +6,7 @@
 //   WrittenAnswer w(/*seed*/ 3);
 //   w.digit(2).digit(4).digit(5);            // "245"
 //   RecognitionReply r = vecl.mg(w.request());
-#include "StrokeSynth.h"
+#include "recognizer/StrokeSynth.h"
 
 #include "recognizer/AreaRecord.h"
 #include "recognizer/RecognitionRequest.h"
