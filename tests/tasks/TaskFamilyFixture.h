@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,9 +22,12 @@ class TaskFamilyFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A parametrised test's name holds a '/': keep the folder one level deep
+        // so that removing it leaves nothing behind.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '_');
         mDataDir =
-            std::filesystem::temp_directory_path() / ("mathgame-tasks-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            std::filesystem::temp_directory_path() / ("mathgame-tasks-" + std::to_string(::getpid()) + "-" + test);
         std::filesystem::remove_all(mDataDir);
         DataDirectory::setOverride(mDataDir);
         app = std::make_shared<Main>();
