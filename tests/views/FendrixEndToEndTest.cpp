@@ -26,12 +26,7 @@ TEST_F(FendrixEndToEndTest, LevelZeroOfTheFirstTopicIsWonWithRealWritingAndAimed
 {
     if (!writer.available())
         GTEST_SKIP() << realDigitsPath() << " not found";
-    ASSERT_TRUE(game) << "the start-up's factory builds the sling-defence game";
-    openRecognizer();
-    chooseTopic(1, &AppSettings::enableFendrix, FENDRIX_SLOT);
-    startLevel(0);
-    ASSERT_TRUE(game->isRunning());
-    ASSERT_TRUE(game->view()->visible());
+    ASSERT_NO_FATAL_FAILURE(startLevelZeroOfTopicOne(&AppSettings::enableFendrix, FENDRIX_SLOT));
     EXPECT_EQ(game->ai().mConfigNumberOfAttackingCarts, 20) << "level 0 without stars";
 
     AimingChild child(runtime, *game);

@@ -29,12 +29,7 @@ TEST_F(MathAttackEndToEndTest, LevelZeroOfTheFirstTopicIsWonWithRealWritingAndAi
 {
     if (!writer.available())
         GTEST_SKIP() << realDigitsPath() << " not found";
-    ASSERT_TRUE(game) << "the start-up's factory builds the game game";
-    openRecognizer();
-    chooseTopic(1, &AppSettings::enableMathAttack, MATH_ATTACK_SLOT);
-    startLevel(0);
-    ASSERT_TRUE(game->isRunning());
-    ASSERT_TRUE(game->view()->visible());
+    ASSERT_NO_FATAL_FAILURE(startLevelZeroOfTopicOne(&AppSettings::enableMathAttack, MATH_ATTACK_SLOT));
 
     InterceptingChild child(runtime, *game);
     bool taskShown = true; // the level starts with its first task

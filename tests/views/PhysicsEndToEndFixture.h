@@ -39,6 +39,19 @@ protected:
         return nlohmann::json::parse(in, nullptr, false);
     }
 
+    // With the recognizer open, the child picks topic 1 and the play mode
+    // that `enablePlayMode` switches on in slot `playModeSlot`, and starts
+    // level 0: the game runs and shows.
+    void startLevelZeroOfTopicOne(void (*enablePlayMode)(), int playModeSlot)
+    {
+        ASSERT_TRUE(game) << "the start-up's factory builds the game";
+        openRecognizer();
+        chooseTopic(1, enablePlayMode, playModeSlot);
+        startLevel(0);
+        ASSERT_TRUE(game->isRunning());
+        ASSERT_TRUE(game->view()->visible());
+    }
+
     // After level 0 was won with one star: the star is stored under the
     // play mode's suffix, and back on the level screen nothing of the game
     // keeps running (once the click has sounded).
