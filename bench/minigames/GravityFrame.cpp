@@ -49,11 +49,7 @@ BENCHMARK(BM_GravityFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_GravityLevel(benchmark::State& state)
 {
-    ShotScene<PhysxGravity> scene(buildFullestLevel);
-    for (auto _ : state) {
-        scene.game->destroyCurrentLevel();
-        buildPlanSix(*scene.game);
-    }
+    ShotScene<PhysxGravity>(buildFullestLevel).timeLevels(state, buildPlanSix);
 }
 BENCHMARK(BM_GravityLevel)->Unit(benchmark::kMicrosecond);
 

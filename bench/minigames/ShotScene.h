@@ -7,6 +7,8 @@
 #include "platform/Stage.h"
 #include "tasks/SeededRandomSource.h"
 
+#include <benchmark/benchmark.h>
+
 #include <memory>
 
 // A shot game of type Game on the game layer with its fullest level, which
@@ -46,6 +48,16 @@ struct ShotScene {
         if (birdDone()) {
             game->mRemoveBird = false;
             throwBird(*game);
+        }
+    }
+
+    // Times taking the level down and `buildLevel` laying out the next.
+    template <class BuildLevel>
+    void timeLevels(benchmark::State& state, BuildLevel buildLevel)
+    {
+        for (auto _ : state) {
+            game->destroyCurrentLevel();
+            buildLevel(*game);
         }
     }
 

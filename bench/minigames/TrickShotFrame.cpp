@@ -39,11 +39,7 @@ BENCHMARK(BM_TrickShotFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_TrickShotLevel(benchmark::State& state)
 {
-    ShotScene<PhysxTrickShot> scene(buildFullestLevel);
-    for (auto _ : state) {
-        scene.game->destroyCurrentLevel();
-        buildFullestLevel(*scene.game);
-    }
+    ShotScene<PhysxTrickShot>(buildFullestLevel).timeLevels(state, buildFullestLevel);
 }
 BENCHMARK(BM_TrickShotLevel)->Unit(benchmark::kMicrosecond);
 

@@ -35,9 +35,7 @@ TEST_F(FendrixEndToEndTest, LevelZeroOfTheFirstTopicIsWonWithRealWritingAndAimed
     for (; frame < 10 * 60 * 60 && !findShownByName(runtime.stage(), "youWonPanel"); ++frame) {
         ASSERT_FALSE(findShownByName(runtime.stage(), "youLostPanel")) << "after " << frame / 60 << " s";
         if (taskShown && gameView->levelRunning() && frame - lastShot >= ANSWER_FRAMES) {
-            SCOPED_TRACE("answer " + askedAnswer());
-            ASSERT_TRUE(answerTask()) << "not read as right in any attempt";
-            EXPECT_TRUE(game->sling().isLoaded()) << "a right answer puts a bird into the sling";
+            ASSERT_NO_FATAL_FAILURE(answerToLoadSling());
             taskShown = false;
         }
         if (child.shootIfAimed()) {

@@ -36,9 +36,7 @@ TEST_F(MathAttackEndToEndTest, LevelZeroOfTheFirstTopicIsWonWithRealWritingAndAi
     bool splitTried = false;
     for (int frame = 0; frame < 15 * 60 * 60 && !findShownByName(runtime.stage(), "youWonPanel"); ++frame) {
         if (taskShown && gameView->levelRunning()) {
-            SCOPED_TRACE("answer " + askedAnswer());
-            ASSERT_TRUE(answerTask()) << "not read as right in any attempt";
-            EXPECT_TRUE(game->sling().isLoaded()) << "a right answer puts a bird into the sling";
+            ASSERT_NO_FATAL_FAILURE(answerToLoadSling());
             taskShown = false;
         }
         if (child.shootIfAimed()) {

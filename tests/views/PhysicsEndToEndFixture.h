@@ -52,6 +52,15 @@ protected:
         ASSERT_TRUE(game->view()->visible());
     }
 
+    // The child writes the asked answer until it is read as right, which
+    // puts a bird into the sling.
+    void answerToLoadSling()
+    {
+        SCOPED_TRACE("answer " + askedAnswer());
+        ASSERT_TRUE(answerTask()) << "not read as right in any attempt";
+        EXPECT_TRUE(game->sling().isLoaded()) << "a right answer puts a bird into the sling";
+    }
+
     // After level 0 was won with one star: the star is stored under the
     // play mode's suffix, and back on the level screen nothing of the game
     // keeps running (once the click has sounded).
