@@ -6,72 +6,26 @@
 // picture and queues the birds that left the screen. Goal: 1 ms or less.
 #include <benchmark/benchmark.h>
 
-#include "minigames/ExplosionEffect.h"
 #include "minigames/MathAttackAI.h"
 #include "minigames/MathAttackFlyingTarget.h"
-#include "minigames/PhysicsWorld.h"
 #include "minigames/PhysxMathAttack.h"
-#include "minigames/SlingNew.h"
-#include "minigames/SplitWheelBirds.h"
-#include "platform/HeadlessRuntime.h"
-#include "platform/Stage.h"
-#include "tasks/SeededRandomSource.h"
 
-#include "QuietHost.h"
-
-#include <memory>
-#include <random>
+#include "SplitShotFrame.h"
 
 namespace {
 
 void BM_MathAttackFrame(benchmark::State& state)
 {
-    HeadlessRuntime runtime;
-    QuietHost host;
-    runtime.stage().addChild(host.layer);
-    auto game = std::make_shared<PhysxMathAttack>(nullptr, host, std::make_shared<SeededRandomSource>(7));
-    host.layer->addChild(game);
-    game->setupSling();
-    game->startLevel();
-    game->ai().mNumberOfAttacksToComplete = 1 << 30; // waves for ever
-
-    std::mt19937 random(7);
-    std::uniform_real_distribution<double> across(-120, 120);
-    std::uniform_int_distribution<int> direction(1, 8);
-    auto keepSceneFull = [&] {
-        if (game->birds().mBirds.birdsInFlight() == 0) {
-            game->rewardRightAnswer();
-            runtime.pointerDown(640, 655);
-            runtime.pointerMove(640 + across(random), 770);
-            runtime.pointerUp(640, 770);
-            const int first = direction(random);
-            game->splitWheel(first);
-            game->splitWheel(first % 8 + 1);
-        }
-        // A wave that came near the base starts again from the top.
-        for (int n = 1; n <= PhysxMathAttack::TARGETS; ++n)
-            if (game->targetLaunched(n) && game->flyingTarget(n).blocker()->GetPosition().y * 30 > 400) {
-                game->ai().attack();
-                break;
-            }
-        if (game->numChildren() < 40)
-            ExplosionEffect::explosionMathAttack(*game, 640, 300);
-    };
-    for (int warm = 0; warm < 120; ++warm) {
-        keepSceneFull();
-        runtime.stepFrame();
-    }
-    double bodies = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        keepSceneFull();
-        bodies += game->world().bodyCount();
-        state.ResumeTiming();
-        runtime.stepFrame();
-    }
-    state.counters["bodies"] = benchmark::Counter(bodies, benchmark::Counter::kAvgIterations);
-    game->leave();
-    runtime.stage().removeChild(host.layer);
+    timeSplitShotFrames<PhysxMathAttack>(
+        state, [](PhysxMathAttack& game) { game.ai().mNumberOfAttacksToComplete = 1 << 30; }, // waves for ever
+        [](PhysxMathAttack& game) {
+            // A wave that came near the base starts again from the top.
+            for (int n = 1; n <= PhysxMathAttack::TARGETS; ++n)
+                if (game.targetLaunched(n) && game.flyingTarget(n).blocker()->GetPosition().y * 30 > 400) {
+                    game.ai().attack();
+                    break;
+                }
+        });
 }
 BENCHMARK(BM_MathAttackFrame)->Unit(benchmark::kMicrosecond);
 

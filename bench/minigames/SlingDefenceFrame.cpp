@@ -16,6 +16,7 @@
 #include "platform/HeadlessRuntime.h"
 #include "platform/Stage.h"
 
+#include "FullSceneFrames.h"
 #include "QuietHost.h"
 
 #include <memory>
@@ -65,16 +66,7 @@ void BM_SlingDefenceFrame(benchmark::State& state)
         if (game->numChildren() < 50)
             ExplosionEffect::explosionCart(*game, 800, 600);
     };
-    for (int warm = 0; warm < 120; ++warm) {
-        keepSceneFull();
-        runtime.stepFrame();
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        keepSceneFull();
-        state.ResumeTiming();
-        runtime.stepFrame();
-    }
+    timeFullSceneFrames(state, runtime, keepSceneFull);
     if (!game->isRunning())
         state.SkipWithError("the level ended during the measurement");
     state.counters["bodies"] = game->world().bodyCount();

@@ -45,12 +45,8 @@ protected:
 // handler, no explosion and no late count behind.
 TEST_F(AirShotOnGameViewTest, ChosenInThePlayModeDialogAndPlayedOnTheGameView)
 {
-    AppSettings::WITH_SELECTION_BUTTON_FOR_AIR_SHOT = true;
-    openSelection();
-    ASSERT_TRUE(tapByName(runtime, "topic1"));
-    ASSERT_TRUE(tapByName(runtime, "playModeAirShot"));
-    EXPECT_TRUE(AppSettings::USE_MATH_AIR_SHOT);
-    EXPECT_EQ(levelScreen.activations, 1);
+    ASSERT_NO_FATAL_FAILURE(pickTopicOneAndPlayMode(AppSettings::WITH_SELECTION_BUTTON_FOR_AIR_SHOT, "playModeAirShot",
+                                                    AppSettings::USE_MATH_AIR_SHOT));
 
     startLevel(0); // as the level screen does
     const auto air = modeView<PhysxAirShot>();
@@ -96,12 +92,7 @@ TEST_F(AirShotOnGameViewTest, ChosenInThePlayModeDialogAndPlayedOnTheGameView)
     runtime.stepFrame();
     std::weak_ptr<ExplosionEffect> explosion = explosionOn(*air);
     ASSERT_FALSE(explosion.expired());
-    const std::size_t timers = runtime.runningTimerCount();
-    ASSERT_TRUE(tapByName(runtime, "btnBack"));
-    EXPECT_EQ(levelScreen.activations, 2);
-    EXPECT_EQ(runtime.enterFrameListenerCount(), 0u);
-    EXPECT_TRUE(explosion.expired()) << "the explosion went with its timer";
-    EXPECT_LE(runtime.runningTimerCount(), timers - 1);
+    ASSERT_NO_FATAL_FAILURE(leaveWhileExploding(explosion));
     EXPECT_FALSE(air->isRunning());
     EXPECT_EQ(air->world().bodyCount(), 3) << "the floor and the target's two bodies";
     runtime.advance(1000);

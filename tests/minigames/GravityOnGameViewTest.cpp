@@ -26,12 +26,8 @@ protected:
 // leaves no frame handler and no timer of the game behind.
 TEST_F(GravityOnGameViewTest, ChosenInThePlayModeDialogAndPlayedOnTheGameView)
 {
-    AppSettings::WITH_SELECTION_BUTTON_FOR_GRAVITY = true;
-    openSelection();
-    ASSERT_TRUE(tapByName(runtime, "topic1"));
-    ASSERT_TRUE(tapByName(runtime, "playModeGravity"));
-    EXPECT_TRUE(AppSettings::USE_MATH_GRAVITY);
-    EXPECT_EQ(levelScreen.activations, 1);
+    ASSERT_NO_FATAL_FAILURE(pickTopicOneAndPlayMode(AppSettings::WITH_SELECTION_BUTTON_FOR_GRAVITY, "playModeGravity",
+                                                    AppSettings::USE_MATH_GRAVITY));
     ASSERT_NE(threeNumbers(), nullptr) << "the topic installed its task generator";
 
     startLevel(0); // as the level screen does
@@ -43,25 +39,11 @@ TEST_F(GravityOnGameViewTest, ChosenInThePlayModeDialogAndPlayedOnTheGameView)
     EXPECT_FALSE(gravity->isRunning());
     EXPECT_EQ(gameView->mProgressBar->mNumOfTasks, 10);
 
-    answerAskedNumber();
-    ASSERT_TRUE(gameView->taskAnswered());
-    EXPECT_NEAR(gravity->alpha(), 1, 1e-9);
-    EXPECT_TRUE(gravity->isRunning());
-    ASSERT_TRUE(gravity->sling().isWaiting());
-    EXPECT_TRUE(gameView->mImgHint->visible());
+    ASSERT_NO_FATAL_FAILURE(answerAndExpectBirdWaiting(*gravity));
 
     const Point rest = gravity->sling().restingPlace();
-    runtime.pointerDown(rest.x, rest.y);
-    runtime.pointerMove(76.5, 688.6);
-    runtime.pointerUp(76.5, 688.6);
-    ASSERT_NE(gravity->mBird, nullptr) << "the child's drag reached the waiting bird";
-    for (int frame = 0; frame < 600 && gameView->mProgressBar->mProgress == 0; ++frame)
-        runtime.stepFrame();
-    EXPECT_EQ(gameView->mProgressBar->mProgress, 1);
+    ASSERT_NO_FATAL_FAILURE(playHintedShot(*gravity, Point(76.5, 688.6), 600));
     EXPECT_TRUE(app->mGameEngine->mFirstGravityCompleted);
-    EXPECT_FALSE(gameView->mImgHint->visible());
-    EXPECT_NEAR(gravity->alpha(), 0.3, 1e-9) << "the next task shows over the game";
-    EXPECT_FALSE(gravity->isRunning());
 
     // The next right answer builds the next level, and the child leaves
     // while its target explodes.
@@ -74,12 +56,7 @@ TEST_F(GravityOnGameViewTest, ChosenInThePlayModeDialogAndPlayedOnTheGameView)
     gravity->mRemoveBird = true;
     std::weak_ptr<ExplosionEffect> explosion =
         ExplosionEffect::explosionTargetGravity(*gravity, 600, 400, gravity->runs(), [&] { gravity->targetHit(); });
-    const std::size_t timers = runtime.runningTimerCount();
-    ASSERT_TRUE(tapByName(runtime, "btnBack"));
-    EXPECT_EQ(levelScreen.activations, 2);
-    EXPECT_EQ(runtime.enterFrameListenerCount(), 0u);
-    EXPECT_TRUE(explosion.expired()) << "the explosion went with its timer";
-    EXPECT_LE(runtime.runningTimerCount(), timers - 1);
+    ASSERT_NO_FATAL_FAILURE(leaveWhileExploding(explosion));
     EXPECT_EQ(gravity->world().bodyCount(), 4);
     runtime.advance(1000);
     EXPECT_EQ(gameView->mProgressBar->mProgress, 1);

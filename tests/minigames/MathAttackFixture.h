@@ -1,64 +1,32 @@
 #pragma once
 
 #include "media/BitmapSprite.h"
-#include "minigames/ExplosionEffect.h"
-#include "minigames/FakePlayModeHost.h"
 #include "minigames/MathAttackAI.h"
 #include "minigames/MathAttackFlyingTarget.h"
+#include "minigames/PhysicsGameFixture.h"
 #include "minigames/PhysicsWorld.h"
 #include "minigames/PhysxMathAttack.h"
 #include "minigames/SlingNew.h"
 #include "minigames/SplitWheelBirds.h"
-#include "platform/HeadlessRuntime.h"
-#include "platform/Stage.h"
 #include "tasks/RandomSource.h"
 #include "tasks/SeededRandomSource.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
-#include <vector>
 
-// An attack game on the headless runtime's virtual clock, placed as the game
-// view places it: its view and then the waiting bird on the game layer,
-// which lies on the stage at scale 1 (design and stage coordinates agree).
-// The opponent draws from a seeded source unless a test gives another.
-class MathAttackFixture : public ::testing::Test {
+// An attack game (see PhysicsGameFixture). The opponent draws from a seeded
+// source unless a test gives another.
+class MathAttackFixture : public PhysicsGameFixture<PhysxMathAttack> {
 protected:
     void SetUp() override { build(std::make_shared<SeededRandomSource>(1)); }
-    void TearDown() override
-    {
-        if (game)
-            game->leave();
-        runtime.stage().removeChild(host.layer);
-        game.reset();
-    }
 
     void build(std::shared_ptr<RandomSource> random, Main* app = nullptr)
     {
-        if (game) {
-            game->leave();
-            host.layer->removeChildren();
-        }
-        game = std::make_shared<PhysxMathAttack>(app, host, std::move(random));
-        runtime.stage().addChild(host.layer);
-        host.layer->addChild(game->view());
-        game->setupSling();
+        leaveGame();
+        place(std::make_shared<PhysxMathAttack>(app, host, std::move(random)));
     }
 
     SlingNew& sling() { return game->sling(); }
     SplitWheelBirds& birds() { return game->birds(); }
-
-    // A right answer, then the child takes the waiting bird at its centre,
-    // drags it to (x, y) and lets go.
-    void shoot(double x, double y)
-    {
-        game->rewardRightAnswer();
-        const auto& bird = sling().birdInSling();
-        runtime.pointerDown(bird->x(), bird->y());
-        runtime.pointerMove(x, y);
-        runtime.pointerUp(x, y);
-    }
 
     // A bird resting on target n's core: the next frame's step reports the
     // touch, the frame after destroys the target.
@@ -67,23 +35,4 @@ protected:
         const b2Vec2 core = game->flyingTarget(n).targetCore()->GetPosition();
         birds().createBird(core.x, core.y, b2Vec2(0, 0));
     }
-
-    void frames(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            runtime.stepFrame();
-    }
-
-    std::vector<std::shared_ptr<ExplosionEffect>> effects() const
-    {
-        std::vector<std::shared_ptr<ExplosionEffect>> found;
-        for (const auto& child : game->children())
-            if (auto effect = std::dynamic_pointer_cast<ExplosionEffect>(child))
-                found.push_back(effect);
-        return found;
-    }
-
-    HeadlessRuntime runtime;
-    FakePlayModeHost host;
-    std::shared_ptr<PhysxMathAttack> game;
 };

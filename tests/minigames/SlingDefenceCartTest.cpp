@@ -2,6 +2,7 @@
 #include "minigames/FlyingTarget.h"
 #include "minigames/PhysxCart.h"
 #include "minigames/PhysxFloor.h"
+#include "minigames/SettableRandom.h"
 #include "minigames/SlingDefenceFixture.h"
 #include "tasks/RandomSource.h"
 
@@ -11,13 +12,6 @@
 namespace {
 
 constexpr double S = 30; // design pixels per metre
-
-// Hands out one settable draw again and again.
-class SettableRandom : public RandomSource {
-public:
-    double next() override { return value; }
-    double value = 0.7;
-};
 
 class SlingDefenceCartTest : public SlingDefenceFixture {
 protected:

@@ -2,19 +2,13 @@
 #include "minigames/ExplosionEffect.h"
 #include "minigames/FlyingTarget.h"
 #include "minigames/PhysxCart.h"
+#include "minigames/SettableRandom.h"
 #include "minigames/SlingDefenceFixture.h"
 #include "tasks/RandomSource.h"
 
 #include <vector>
 
 namespace {
-
-// Hands out one settable draw again and again.
-class SettableRandom : public RandomSource {
-public:
-    double next() override { return value; }
-    double value = 0.7;
-};
 
 class SlingDefenceOpponentTest : public SlingDefenceFixture {
 protected:

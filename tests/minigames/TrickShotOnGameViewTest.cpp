@@ -1,4 +1,4 @@
-#include "minigames/PhysicsPlayModes.h"
+#include "minigames/PhysicsOnGameViewFixture.h"
 #include "minigames/PhysicsWorld.h"
 #include "minigames/PhysxTrickShot.h"
 #include "minigames/ShotSling.h"
@@ -8,8 +8,6 @@
 #include "platform/KeyboardEvent.h"
 #include "platform/MouseEvent.h"
 #include "views/ProgressBar.h"
-#include "views/ScriptedLevelFixture.h"
-#include "views/SelectionView.h"
 
 #include <cmath>
 #include <memory>
@@ -17,44 +15,9 @@
 
 namespace {
 
-// The application with the physics play modes as start-up injects them,
-// levels laid out from a seeded source, and the recognizer scripted: the
-// test sends the reply to each answer written.
-class TrickShotOnGameViewTest : public ScriptedLevelFixture {
+class TrickShotOnGameViewTest : public PhysicsOnGameViewFixture {
 protected:
-    PlayModeFactory playModes() override { return physicsPlayModeFactory(std::make_shared<SeededRandomSource>(5)); }
-
-    void TearDown() override
-    {
-        if (selection)
-            app->removeChild(selection);
-        selection.reset();
-        ScriptedLevelFixture::TearDown();
-    }
-
-    // The child writes the asked number and the recognizer reads it.
-    void answerAskedNumber()
-    {
-        const std::string digits = askedAnswer();
-        ASSERT_FALSE(digits.empty());
-        writeStroke();
-        RecognitionReply reply;
-        for (std::size_t i = 0; i < digits.size(); ++i)
-            reply[RecognitionReply::FIRST_DIGIT + i] = digits[i] - '0';
-        const auto channel = app->mVCWorker->getSharedPropertyAs<std::shared_ptr<MessageChannel>>("workerToMain");
-        channel->send(reply, -1);
-        runtime.drainPosted();
-    }
-
-    std::shared_ptr<PhysxTrickShot> trickShotView() const
-    {
-        for (const auto& child : gameView->children())
-            if (auto view = std::dynamic_pointer_cast<PhysxTrickShot>(child))
-                return view;
-        return nullptr;
-    }
-
-    std::shared_ptr<SelectionView> selection;
+    std::shared_ptr<PhysxTrickShot> trickShotView() const { return modeView<PhysxTrickShot>(); }
 };
 
 } // namespace
@@ -68,14 +31,8 @@ protected:
 // middle of a turn leaves no frame handler and no stage listener behind.
 TEST_F(TrickShotOnGameViewTest, ChosenInThePlayModeDialogAndPlayedOnTheGameView)
 {
-    AppSettings::WITH_SELECTION_BUTTON_FOR_TRICK_SHOT = true;
-    selection = std::make_shared<SelectionView>(app.get());
-    app->addChild(selection);
-    selection->activate();
-    ASSERT_TRUE(tapByName(runtime, "topic1"));
-    ASSERT_TRUE(tapByName(runtime, "playModeTrickShot"));
-    EXPECT_TRUE(AppSettings::USE_MATH_TRICK_SHOT);
-    EXPECT_EQ(levelScreen.activations, 1);
+    ASSERT_NO_FATAL_FAILURE(pickTopicOneAndPlayMode(AppSettings::WITH_SELECTION_BUTTON_FOR_TRICK_SHOT,
+                                                    "playModeTrickShot", AppSettings::USE_MATH_TRICK_SHOT));
 
     startLevel(0); // as the level screen does
     const auto game = trickShotView();
@@ -86,12 +43,7 @@ TEST_F(TrickShotOnGameViewTest, ChosenInThePlayModeDialogAndPlayedOnTheGameView)
     EXPECT_FALSE(game->isRunning());
     EXPECT_EQ(gameView->mProgressBar->mNumOfTasks, 10);
 
-    answerAskedNumber();
-    ASSERT_TRUE(gameView->taskAnswered());
-    EXPECT_NEAR(game->alpha(), 1, 1e-9);
-    EXPECT_TRUE(game->isRunning());
-    ASSERT_TRUE(game->sling().isWaiting());
-    EXPECT_TRUE(gameView->mImgHint->visible());
+    ASSERT_NO_FATAL_FAILURE(answerAndExpectBirdWaiting(*game));
     EXPECT_EQ(gameView->mImgHint->x(), 180) << "pointing at the bar";
 
     // The child turns the bar from -45 to about 53 degrees.
@@ -109,18 +61,8 @@ TEST_F(TrickShotOnGameViewTest, ChosenInThePlayModeDialogAndPlayedOnTheGameView)
     runtime.pointerUp(finger.x, finger.y);
     EXPECT_TRUE(game->bars().mHintAngleSet) << "the finger reached the bar and it snapped";
 
-    const Point rest = game->sling().restingPlace();
-    runtime.pointerDown(rest.x, rest.y);
-    runtime.pointerMove(739, 687);
-    runtime.pointerUp(739, 687);
-    ASSERT_NE(game->mBird, nullptr) << "the child's drag reached the waiting bird";
-    for (int frame = 0; frame < 900 && gameView->mProgressBar->mProgress == 0; ++frame)
-        runtime.stepFrame();
-    EXPECT_EQ(gameView->mProgressBar->mProgress, 1);
+    ASSERT_NO_FATAL_FAILURE(playHintedShot(*game, Point(739, 687), 900));
     EXPECT_TRUE(app->mGameEngine->mFirstTrickShotCompleted);
-    EXPECT_FALSE(gameView->mImgHint->visible());
-    EXPECT_NEAR(game->alpha(), 0.3, 1e-9) << "the next task shows over the game";
-    EXPECT_FALSE(game->isRunning());
 
     // The next right answer builds a regular level, and the child leaves
     // while turning one of its bars.
