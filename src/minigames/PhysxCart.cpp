@@ -112,16 +112,8 @@ b2Body* PhysxCart::addBox(BodyUserData record, const b2Vec2& at, double halfWidt
     def.type = b2_dynamicBody;
     def.position = at;
     def.angle = mCartBody ? mCartBody->GetAngle() : 0;
-    b2Body* body = mWorld.createBody(def, std::move(record));
-    b2PolygonShape box;
-    box.SetAsBox(metres(halfWidth), metres(halfHeight));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.density = density;
-    fixture.friction = friction;
-    fixture.restitution = restitution;
-    body->CreateFixture(&fixture);
-    return body;
+    return mWorld.createBox(def, std::move(record), 2 * halfWidth, 2 * halfHeight,
+                            PhysicsWorld::material(density, friction, restitution));
 }
 
 b2Vec2 PhysxCart::onCart(double localX, double localY) const

@@ -18,6 +18,9 @@ constexpr double SIDE_BORDER_REACH = 10000; // the side borders reach this far a
 constexpr double WALL_TOP_DROP = 8;         // the cup's side walls start below the target's top
 constexpr double RANDOM_BAR_ANGLE = 180;    // a random bar angle lies in [0, this) degrees
 
+// The bars and walls: frictionless, every bounce keeps the bird's speed.
+const b2FixtureDef BOUNCY = PhysicsWorld::material(1, 0, 1);
+
 } // namespace
 
 const ShotLevelGame::Setup PhysxTrickShot::TRICK_SHOT{
@@ -195,16 +198,7 @@ void PhysxTrickShot::addBar(double barX, double barY, double barAngle, double ba
     b2BodyDef def;
     def.position.Set(static_cast<float>(barX / mWorldScale), static_cast<float>(barY / mWorldScale));
     def.angle = static_cast<float>(barAngle / mRadToDeg);
-    b2Body* body = world().createBody(def, std::move(record));
-    b2PolygonShape box;
-    box.SetAsBox(static_cast<float>(BAR_WIDTH / 2 / mWorldScale), static_cast<float>(BAR_HEIGHT / 2 / mWorldScale));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.friction = 0;
-    fixture.restitution = 1;
-    fixture.density = 1;
-    body->CreateFixture(&fixture);
-    slot->mBody = body;
+    slot->mBody = world().createBox(def, std::move(record), BAR_WIDTH, BAR_HEIGHT, BOUNCY);
 }
 
 void PhysxTrickShot::createStaticBox(double x, double y, double width, double height, BodyUserData record)
@@ -214,13 +208,5 @@ void PhysxTrickShot::createStaticBox(double x, double y, double width, double he
     b2BodyDef def;
     def.position.Set(static_cast<float>((x + width / 2) / mWorldScale),
                      static_cast<float>((y + height / 2) / mWorldScale));
-    b2Body* body = world().createBody(def, std::move(record));
-    b2PolygonShape box;
-    box.SetAsBox(static_cast<float>(width / 2 / mWorldScale), static_cast<float>(height / 2 / mWorldScale));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.friction = 0;
-    fixture.restitution = 1;
-    fixture.density = 1;
-    body->CreateFixture(&fixture);
+    world().createBox(def, std::move(record), width, height, BOUNCY);
 }

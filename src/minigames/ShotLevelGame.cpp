@@ -262,14 +262,5 @@ void ShotLevelGame::createStaticCollisionBox(double x, double y, double width, d
 {
     BodyUserData record;
     record.objectID = objectID;
-    b2BodyDef def;
-    def.position.Set(static_cast<float>((x + width / 2) / mWorldScale),
-                     static_cast<float>((y + height / 2) / mWorldScale));
-    b2Body* body = mWorld->createBody(def, std::move(record));
-    b2PolygonShape box;
-    box.SetAsBox(static_cast<float>(width / 2 / mWorldScale), static_cast<float>(height / 2 / mWorldScale));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
-    body->CreateFixture(&fixture);
+    mWorld->createStaticSensorBox(x, y, width, height, std::move(record));
 }
