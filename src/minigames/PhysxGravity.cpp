@@ -105,14 +105,7 @@ void PhysxGravity::addTarget(double targetX, double targetY, double targetAngle)
     b2BodyDef def;
     def.position.Set(static_cast<float>(targetX / mWorldScale), static_cast<float>(targetY / mWorldScale));
     def.angle = static_cast<float>(targetAngle / mRadToDeg);
-    mTarget = world().createBody(def, std::move(record));
-    b2PolygonShape box;
-    const auto half = static_cast<float>(TARGET_SIZE / 2 / mWorldScale);
-    box.SetAsBox(half, half);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
-    mTarget->CreateFixture(&fixture);
+    createTarget(def, std::move(record), TARGET_SIZE);
 }
 
 b2Vec2 PhysxGravity::planetPull(const b2Vec2& bird, const b2Vec2& planet, float coreRadius)

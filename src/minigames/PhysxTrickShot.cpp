@@ -135,14 +135,7 @@ void PhysxTrickShot::addTarget(double targetX, double targetY)
     addChildAt(record.image, 0);
     b2BodyDef def;
     def.position.Set(static_cast<float>(targetX / mWorldScale), static_cast<float>(targetY / mWorldScale));
-    mTarget = world().createBody(def, std::move(record));
-    b2PolygonShape box;
-    const auto half = static_cast<float>(TARGET_SIZE / 2 / mWorldScale);
-    box.SetAsBox(half, half);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
-    mTarget->CreateFixture(&fixture);
+    createTarget(def, std::move(record), TARGET_SIZE);
 
     // The cup: open upward, its sides 8 pixels short of the target's top.
     const double half27 = TARGET_SIZE / 2;

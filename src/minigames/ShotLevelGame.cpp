@@ -258,6 +258,13 @@ void ShotLevelGame::startFadeOut()
     mFadeOutCounter = 0;
 }
 
+void ShotLevelGame::createTarget(const b2BodyDef& def, BodyUserData record, double size)
+{
+    b2FixtureDef sensor;
+    sensor.isSensor = true;
+    mTarget = mWorld->createBox(def, std::move(record), size, size, sensor);
+}
+
 void ShotLevelGame::createStaticCollisionBox(double x, double y, double width, double height, int objectID)
 {
     BodyUserData record;
