@@ -88,10 +88,8 @@ void Board::resetPartial(const Rectangle& resetArea)
 void Board::prepareBrush()
 {
     mBoardRect = Rectangle(0, 0, BRUSH_SIZE, BRUSH_SIZE);
-    mBrushes.clear();
-    for (int n = 0; n < NUM_OF_BRUSHES; ++n)
-        mBrushes.push_back(ChalkStroke::makeBrush(
-            BRUSH_RADIUS, [this](double dx, double dy, double r2) { return getRandomColor(dx, dy, r2); }));
+    mBrushes = ChalkStroke::makeBrushes(NUM_OF_BRUSHES, BRUSH_RADIUS,
+                                        [this](double dx, double dy, double r2) { return getRandomColor(dx, dy, r2); });
 }
 
 std::uint32_t Board::getRandomColor(double radiusX, double radiusY, double radiusSquare)

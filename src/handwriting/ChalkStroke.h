@@ -30,6 +30,16 @@ public:
         return brush;
     }
 
+    // `count` such stamps, each with its own grain.
+    template <class Colour>
+    static std::vector<std::vector<std::uint32_t>> makeBrushes(int count, int radius, Colour colour)
+    {
+        std::vector<std::vector<std::uint32_t>> brushes;
+        for (int n = 0; n < count; ++n)
+            brushes.push_back(makeBrush(radius, colour));
+        return brushes;
+    }
+
     // Chalk of colour `rgb` whose alpha falls from the centre to the rim;
     // `grain` in [0, 1) takes up to NOISE of it away.
     static std::uint32_t grainPixel(double grain, double dx, double dy, double radiusSquare, std::uint32_t rgb)

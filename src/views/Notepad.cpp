@@ -73,10 +73,8 @@ void Notepad::resetBoard()
 void Notepad::prepareBrush()
 {
     mBoardRect = Rectangle(0, 0, BRUSH_SIZE, BRUSH_SIZE);
-    mBrushes.clear();
-    for (unsigned n = 0; n < NUM_OF_BRUSHES; ++n)
-        mBrushes.push_back(ChalkStroke::makeBrush(
-            BRUSH_RADIUS, [this](double dx, double dy, double r2) { return getRandomColor(dx, dy, r2); }));
+    mBrushes = ChalkStroke::makeBrushes(NUM_OF_BRUSHES, BRUSH_RADIUS,
+                                        [this](double dx, double dy, double r2) { return getRandomColor(dx, dy, r2); });
 }
 
 // White chalk whose alpha falls from the centre to the rim, with grain.
