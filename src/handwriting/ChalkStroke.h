@@ -60,23 +60,19 @@ public:
     }
 
     // Stamps from (lastX, lastY) toward (x, y) every `step` pixels along the
-    // longer axis, then at (x, y), which becomes the last point.
+    // longer axis (y when both are as long), then at (x, y), which becomes
+    // the last point.
     template <class Stamp>
     static void fillIn(double& lastX, double& lastY, double x, double y, double step, Stamp stamp)
     {
         const double dx = x - lastX, dy = y - lastY;
-        if (std::abs(dx) > step && std::abs(dx) > std::abs(dy)) {
-            const double sx = dx >= 0 ? step : -step;
-            const double sy = dy / (std::abs(dx) / step);
-            while (std::abs(x - lastX) > step) {
-                lastX += sx;
-                lastY += sy;
-                stamp(lastX, lastY);
-            }
-        } else if (std::abs(dy) > step) {
-            const double sy = dy >= 0 ? step : -step;
-            const double sx = dx / (std::abs(dy) / step);
-            while (std::abs(y - lastY) > step) {
+        const bool alongX = std::abs(dx) > std::abs(dy);
+        const double along = alongX ? dx : dy;
+        if (std::abs(along) > step) {
+            const double forward = along >= 0 ? step : -step;
+            const double aside = (alongX ? dy : dx) / (std::abs(along) / step);
+            const double sx = alongX ? forward : aside, sy = alongX ? aside : forward;
+            while (std::abs(alongX ? x - lastX : y - lastY) > step) {
                 lastX += sx;
                 lastY += sy;
                 stamp(lastX, lastY);

@@ -45,6 +45,18 @@ b2Body* PhysicsWorld::createBox(b2BodyDef def, BodyUserData record, double width
     return body;
 }
 
+b2Body* PhysicsWorld::createCircle(b2BodyDef def, BodyUserData record, float radius, b2FixtureDef material)
+{
+    b2Body* body = createBody(def, std::move(record));
+    if (!body)
+        return nullptr;
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    material.shape = &circle;
+    body->CreateFixture(&material);
+    return body;
+}
+
 b2FixtureDef PhysicsWorld::material(float density, float friction, float restitution, bool sensor)
 {
     b2FixtureDef fixture;

@@ -38,6 +38,8 @@ public:
     // design pixels centred on the body's position, made of `material` (whose
     // shape is set here). Null when the body cannot be made now.
     b2Body* createBox(b2BodyDef def, BodyUserData record, double width, double height, b2FixtureDef material);
+    // The same with one circle of `radius` metres.
+    b2Body* createCircle(b2BodyDef def, BodyUserData record, float radius, b2FixtureDef material);
     // What a box is made of; no shape yet.
     static b2FixtureDef material(float density, float friction, float restitution, bool sensor = false);
     // A static sensor box with its upper-left corner at (left, top) design

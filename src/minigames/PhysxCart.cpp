@@ -81,16 +81,7 @@ b2Body* PhysxCart::addWheel(double x, double y)
     record.image->setX(x * mWorldScale);
     record.image->setY(y * mWorldScale);
     mPhysx.addChild(record.image);
-    b2Body* wheel = mWorld.createBody(def, std::move(record));
-    b2CircleShape circle;
-    circle.m_radius = metres(mWheelRadius);
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = 5;
-    fixture.friction = 0.5f;
-    fixture.restitution = 0.5f;
-    wheel->CreateFixture(&fixture);
-    return wheel;
+    return mWorld.createCircle(def, std::move(record), metres(mWheelRadius), PhysicsWorld::material(5, 0.5f, 0.5f));
 }
 
 b2Body* PhysxCart::addTarget(double x, double y, int targetID)
