@@ -1,5 +1,6 @@
 #include "handwriting/Board.h"
 
+#include "handwriting/ChalkStroke.h"
 #include "handwriting/FractionRAM.h"
 #include "handwriting/IBoardHost.h"
 #include "handwriting/RAM.h"
@@ -87,24 +88,13 @@ void Board::resetPartial(const Rectangle& resetArea)
 void Board::prepareBrush()
 {
     mBoardRect = Rectangle(0, 0, BRUSH_SIZE, BRUSH_SIZE);
-    mBrushes.assign(NUM_OF_BRUSHES, std::vector<std::uint32_t>(BRUSH_LENGTH, 0));
-    const double radiusSquare = BRUSH_RADIUS * BRUSH_RADIUS;
-    for (auto& brush : mBrushes)
-        for (int x = 0; x < BRUSH_SIZE; ++x)
-            for (int y = 0; y < BRUSH_SIZE; ++y) {
-                const double dx = x - BRUSH_RADIUS, dy = y - BRUSH_RADIUS;
-                if (dx * dx + dy * dy <= radiusSquare)
-                    brush[x + BRUSH_SIZE * y] = getRandomColor(dx, dy, radiusSquare);
-            }
+    mBrushes = ChalkStroke::makeBrushes(NUM_OF_BRUSHES, BRUSH_RADIUS,
+                                        [this](double dx, double dy, double r2) { return getRandomColor(dx, dy, r2); });
 }
 
 std::uint32_t Board::getRandomColor(double radiusX, double radiusY, double radiusSquare)
 {
-    const double a = mRandom() * -NOISE + 255 - (radiusX * radiusX + radiusY * radiusY) * 255 / radiusSquare;
-    const std::uint32_t color = AppSettings::DESIGN_RAM_PAINT_COLOR;
-    if (a > 0)
-        return (static_cast<std::uint32_t>(static_cast<int>(a)) << 24) | color;
-    return color;
+    return ChalkStroke::grainPixel(mRandom(), radiusX, radiusY, radiusSquare, AppSettings::DESIGN_RAM_PAINT_COLOR);
 }
 
 void Board::enablePainting()
@@ -165,27 +155,7 @@ void Board::painOnMove(MouseEvent& event)
         return;
     if (x == mLastX && y == mLastY)
         return;
-    const double dx = x - mLastX, dy = y - mLastY;
-    if (std::abs(dx) > STEP && std::abs(dx) > std::abs(dy)) {
-        const double sx = dx >= 0 ? STEP : -STEP;
-        const double sy = dy / (std::abs(dx) / STEP);
-        while (std::abs(x - mLastX) > STEP) {
-            mLastX += sx;
-            mLastY += sy;
-            directPaint(mLastX, mLastY);
-        }
-    } else if (std::abs(dy) > STEP) {
-        const double sy = dy >= 0 ? STEP : -STEP;
-        const double sx = dx / (std::abs(dy) / STEP);
-        while (std::abs(y - mLastY) > STEP) {
-            mLastX += sx;
-            mLastY += sy;
-            directPaint(mLastX, mLastY);
-        }
-    }
-    mLastX = x;
-    mLastY = y;
-    directPaint(x, y);
+    ChalkStroke::fillIn(mLastX, mLastY, x, y, STEP, [this](double px, double py) { directPaint(px, py); });
     mRAM->updateVector(x, y);
     if (mKind == Kind::Answer && x > mMaxX) {
         mMaxX = x;
@@ -223,11 +193,8 @@ void Board::directPaint(double x, double y)
     const auto& brush = mBrushes[std::min(currentBrush, NUM_OF_BRUSHES - 1)];
     if (!stampRect(x - BRUSH_RADIUS, y - BRUSH_RADIUS))
         return;
-    // Same colour bits everywhere: the larger word has the larger alpha, so
-    // overlapping strokes never make the ink lighter.
-    for (int i = 0; i < BRUSH_LENGTH; ++i)
-        if (mBoardVector[i] < brush[i])
-            mBoardVector[i] = brush[i];
+    // Overlapping strokes never make the ink lighter.
+    ChalkStroke::pressBrush(mBoardVector, brush);
     mImgBoardBitmapData->setVector(mBoardRect, mBoardVector);
 }
 

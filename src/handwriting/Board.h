@@ -1,5 +1,6 @@
 #pragma once
 
+#include "handwriting/ChalkStroke.h"
 #include "handwriting/IStrokeRecorderHost.h"
 #include "platform/Rectangle.h"
 #include "platform/Sprite.h"
@@ -75,7 +76,7 @@ private:
     static constexpr int BRUSH_LENGTH = BRUSH_SIZE * BRUSH_SIZE; // mBrushVectorLength: 225
     static constexpr int NUM_OF_BRUSHES = 7;                     // mNumOfBrushes
     static constexpr int KEEP_ALIVE_BRUSH = 1;                   // the brush of the keep-alive stamp
-    static constexpr double NOISE = 120;                         // alpha taken away at most by a brush's noise
+    static constexpr double NOISE = ChalkStroke::NOISE;          // alpha taken away at most by a brush's noise
     static constexpr double NO_MAX_X = -1000;                    // mMaxX at the start of a stroke
 
     void prepareBrush();

@@ -13,13 +13,6 @@ constexpr double SCALE = PhysicsWorld::WORLD_SCALE;
 // The core's centre above the blocker's, in the blocker's own frame.
 constexpr double CORE_ABOVE = AirShotFlyingTarget::BLOCKER_HEIGHT / 2 + AirShotFlyingTarget::TARGET_HEIGHT / 2;
 
-b2PolygonShape boxShape(double width, double height)
-{
-    b2PolygonShape box;
-    box.SetAsBox(static_cast<float>(width / 2 / SCALE), static_cast<float>(height / 2 / SCALE));
-    return box;
-}
-
 b2Vec2 metres(double x, double y)
 {
     return b2Vec2(static_cast<float>(x / SCALE), static_cast<float>(y / SCALE));
@@ -50,15 +43,7 @@ b2Body* AirShotFlyingTarget::createKineticBox(double x, double y, double width, 
     b2BodyDef def;
     def.type = b2_kinematicBody;
     def.position = metres(x, y);
-    b2Body* body = mWorld.createBody(def, std::move(userData));
-    const b2PolygonShape box = boxShape(width, height);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.density = 100;
-    fixture.friction = 0;
-    fixture.restitution = 1;
-    body->CreateFixture(&fixture);
-    return body;
+    return mWorld.createBox(def, std::move(userData), width, height, PhysicsWorld::material(100, 0, 1));
 }
 
 b2Body* AirShotFlyingTarget::createTargetCore(double x, double y)
@@ -68,16 +53,8 @@ b2Body* AirShotFlyingTarget::createTargetCore(double x, double y)
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position = metres(x, y);
-    b2Body* body = mWorld.createBody(def, std::move(record));
-    const b2PolygonShape box = boxShape(TARGET_WIDTH, TARGET_HEIGHT);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.density = 0.01f;
-    fixture.friction = 0;
-    fixture.restitution = 0;
-    fixture.isSensor = true;
-    body->CreateFixture(&fixture);
-    return body;
+    return mWorld.createBox(def, std::move(record), TARGET_WIDTH, TARGET_HEIGHT,
+                            PhysicsWorld::material(0.01f, 0, 0, true));
 }
 
 void AirShotFlyingTarget::launch(double speed, double rotation, double y)

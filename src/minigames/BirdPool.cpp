@@ -24,15 +24,8 @@ unsigned BirdPool::createBird(PhysicsWorld& world, DisplayObjectContainer& view,
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position.Set(static_cast<float>(x), static_cast<float>(y));
-    b2Body* bird = world.createBody(def, std::move(record));
-    b2CircleShape circle;
-    circle.m_radius = static_cast<float>(body.radius);
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = body.density;
-    fixture.friction = body.friction;
-    fixture.restitution = body.restitution;
-    bird->CreateFixture(&fixture);
+    b2Body* bird = world.createCircle(def, std::move(record), static_cast<float>(body.radius),
+                                      PhysicsWorld::material(body.density, body.friction, body.restitution));
     bird->SetLinearVelocity(velocity);
     put(index, bird);
     return index;

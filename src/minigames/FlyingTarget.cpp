@@ -34,16 +34,8 @@ FlyingTarget::FlyingTarget(PhysicsWorld& world, Physx& physx, int targetID, std:
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position.Set(static_cast<float>(BUILT_X / mWorldScale), static_cast<float>(BUILT_Y / mWorldScale));
-    mTarget = mWorld.createBody(def, std::move(record));
-    b2PolygonShape box;
-    box.SetAsBox(static_cast<float>(TARGET_SIZE / 2 / mWorldScale), static_cast<float>(TARGET_SIZE / 2 / mWorldScale));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.density = 1000;
-    fixture.friction = 0.5f;
-    fixture.restitution = 0.5f;
-    fixture.isSensor = true;
-    mTarget->CreateFixture(&fixture);
+    mTarget = mWorld.createBox(def, std::move(record), TARGET_SIZE, TARGET_SIZE,
+                               PhysicsWorld::material(1000, 0.5f, 0.5f, true));
     mTarget->SetEnabled(false);
 }
 

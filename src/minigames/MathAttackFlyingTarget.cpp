@@ -31,17 +31,8 @@ b2Body* createPart(PhysicsWorld& world, const Part& part, BodyUserData record, d
     b2BodyDef def;
     def.type = part.type;
     def.position.Set(static_cast<float>(x / scale), static_cast<float>(y / scale));
-    b2Body* body = world.createBody(def, std::move(record));
-    b2PolygonShape box;
-    box.SetAsBox(static_cast<float>(width / 2 / scale), static_cast<float>(height / 2 / scale));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.density = part.density;
-    fixture.friction = 0;
-    fixture.restitution = part.restitution;
-    fixture.isSensor = part.sensor;
-    body->CreateFixture(&fixture);
-    return body;
+    return world.createBox(def, std::move(record), width, height,
+                           PhysicsWorld::material(part.density, 0, part.restitution, part.sensor));
 }
 
 } // namespace

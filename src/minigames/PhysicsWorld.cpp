@@ -33,22 +33,49 @@ b2Body* PhysicsWorld::createBody(b2BodyDef def, BodyUserData record)
     return body;
 }
 
+b2Body* PhysicsWorld::createBox(b2BodyDef def, BodyUserData record, double width, double height, b2FixtureDef material)
+{
+    b2Body* body = createBody(def, std::move(record));
+    if (!body)
+        return nullptr;
+    b2PolygonShape box;
+    box.SetAsBox(static_cast<float>(width / 2 / WORLD_SCALE), static_cast<float>(height / 2 / WORLD_SCALE));
+    material.shape = &box;
+    body->CreateFixture(&material);
+    return body;
+}
+
+b2Body* PhysicsWorld::createCircle(b2BodyDef def, BodyUserData record, float radius, b2FixtureDef material)
+{
+    b2Body* body = createBody(def, std::move(record));
+    if (!body)
+        return nullptr;
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    material.shape = &circle;
+    body->CreateFixture(&material);
+    return body;
+}
+
+b2FixtureDef PhysicsWorld::material(float density, float friction, float restitution, bool sensor)
+{
+    b2FixtureDef fixture;
+    fixture.density = density;
+    fixture.friction = friction;
+    fixture.restitution = restitution;
+    fixture.isSensor = sensor;
+    return fixture;
+}
+
 b2Body* PhysicsWorld::createStaticSensorBox(double left, double top, double width, double height, BodyUserData record)
 {
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position.Set(static_cast<float>((left + width / 2) / WORLD_SCALE),
                      static_cast<float>((top + height / 2) / WORLD_SCALE));
-    b2Body* body = createBody(def, std::move(record));
-    if (!body)
-        return nullptr;
-    b2PolygonShape box;
-    box.SetAsBox(static_cast<float>(width / 2 / WORLD_SCALE), static_cast<float>(height / 2 / WORLD_SCALE));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
-    body->CreateFixture(&fixture);
-    return body;
+    b2FixtureDef sensor;
+    sensor.isSensor = true;
+    return createBox(def, std::move(record), width, height, sensor);
 }
 
 BodyUserData* PhysicsWorld::userData(const b2Body* body)

@@ -34,6 +34,14 @@ public:
     // A body of `def` that owns `record` (def's own user data is replaced).
     // The record's picture is not added anywhere: the caller places it.
     b2Body* createBody(b2BodyDef def, BodyUserData record);
+    // A body of `def` that owns `record`, with one box of `width` x `height`
+    // design pixels centred on the body's position, made of `material` (whose
+    // shape is set here). Null when the body cannot be made now.
+    b2Body* createBox(b2BodyDef def, BodyUserData record, double width, double height, b2FixtureDef material);
+    // The same with one circle of `radius` metres.
+    b2Body* createCircle(b2BodyDef def, BodyUserData record, float radius, b2FixtureDef material);
+    // What a box is made of; no shape yet.
+    static b2FixtureDef material(float density, float friction, float restitution, bool sensor = false);
     // A static sensor box with its upper-left corner at (left, top) design
     // pixels, carrying `record`: it reports touches and stops nothing.
     b2Body* createStaticSensorBox(double left, double top, double width, double height, BodyUserData record);

@@ -18,49 +18,17 @@ static_assert(PhysxAirShot::OBJECT_ID_BIRD == SplitWheelBirds::OBJECT_ID_BIRD);
 static_assert(PhysxAirShot::OBJECT_ID_FLOOR == SlingNew::OBJECT_ID_FLOOR);
 
 PhysxAirShot::PhysxAirShot(Main* app, IPlayModeHost& gameView, std::shared_ptr<RandomSource> random)
-    : mServices(app, gameView), mWorld(std::make_unique<PhysicsWorld>(b2Vec2(0, 0)))
+    : SplitWheelSlingGame(app, gameView, true)
 {
     if (!random)
         random = RandomSource::shared();
-    // Hiding the wheel because its birds are gone shows the next task.
-    mBirds = std::make_unique<SplitWheelBirds>(*mWorld, *this, gameView, true);
     mFlyingTarget = std::make_unique<AirShotFlyingTarget>(*mWorld, *this, random);
     mAI = std::make_unique<AirShotAI>(*this, random);
-    mSling = std::make_unique<SlingNew>(*mWorld, mServices, *this, *mBirds, *this);
-    mWorld->world().SetContactListener(mSling.get());
+    createSling();
     SlingNew::createFloor(*mWorld);
 }
 
-PhysxAirShot::~PhysxAirShot()
-{
-    mWorld->world().SetContactListener(nullptr);
-}
-
-std::shared_ptr<DisplayObject> PhysxAirShot::view()
-{
-    return sharedDisplayObject();
-}
-
-void PhysxAirShot::setupSling()
-{
-    mSling->setupSling();
-}
-
-void PhysxAirShot::rewardRightAnswer()
-{
-    mSling->reloadBird();
-}
-
-void PhysxAirShot::leave()
-{
-    stopPhysics();
-    ExplosionEffect::endEffectsIn(*this);
-}
-
-void PhysxAirShot::splitWheel(int direction)
-{
-    mBirds->splitWheel(direction);
-}
+PhysxAirShot::~PhysxAirShot() = default;
 
 void PhysxAirShot::onBirdLaunched()
 {
@@ -102,16 +70,6 @@ void PhysxAirShot::stopPhysics()
     mRemoveTarget = false;
     mSling->reset();
     mBirds->resetSplitState();
-}
-
-void PhysxAirShot::showSling()
-{
-    mSling->showSling();
-}
-
-void PhysxAirShot::hideSling()
-{
-    mSling->hideSling();
 }
 
 void PhysxAirShot::updateWorld(Event&)

@@ -1,20 +1,13 @@
 #pragma once
 
-#include "minigames/GameServices.h"
-#include "minigames/ISlingNewGame.h"
-#include "minigames/RunNumber.h"
-#include "platform/Sprite.h"
-#include "views/IPlayMode.h"
+#include "minigames/SplitWheelSlingGame.h"
 
 #include <memory>
 
 class AirShotAI;
 class AirShotFlyingTarget;
 class Event;
-class PhysicsWorld;
 class RandomSource;
-class SlingNew;
-class SplitWheelBirds;
 
 // The view of the air-shot game: one target crosses the sky from left to
 // right, again and again, at changing heights. Every right answer gives a
@@ -32,7 +25,7 @@ class SplitWheelBirds;
 // relaunches one that left on the right, then removes the queued birds,
 // steps the world, moves the pictures onto their bodies and queues the
 // birds that left the visible area.
-class PhysxAirShot : public Sprite, public IPlayMode, public ISlingNewGame {
+class PhysxAirShot : public SplitWheelSlingGame {
 public:
     static constexpr bool ACTIVATE_DEBUG_DRAW = false; // no Box2D debug drawing in this game
 
@@ -52,16 +45,9 @@ public:
     ~PhysxAirShot() override;
 
     // ---- The play-mode seam ----
-    std::shared_ptr<DisplayObject> view() override;
-    void setupSling() override;
-    void startLevel() override { startPhysics(); }
-    void rewardRightAnswer() override;
-    void stop() override { stopPhysics(); }
-    void leave() override;
     // The step stays 1/60 s: this game has no slow motion.
     void setTimeStep(double, bool) override {}
     void setVisibleArea(double top, double left, double right) override { setBirdLimits(top, left, right); }
-    void splitWheel(int direction) override;
 
     // ---- What the sling leaves to this game ----
     void onBirdLaunched() override;
@@ -72,26 +58,18 @@ public:
     void setBirdLimits(double minY, double minX, double maxX);
     // Starts a level run: the level's goal, the first crossing, the sling
     // shown, the frame handler registered.
-    void startPhysics();
+    void startPhysics() override;
     // Ends the run: frame handler off, sling emptied, target parked, birds
     // destroyed, split wheel hidden. Safe to call again.
-    void stopPhysics();
-    void showSling();
-    void hideSling();
+    void stopPhysics() override;
     // The frame (the view's "enterFrame" handler while a run lasts).
     void updateWorld(Event& event);
     // A hit target's explosion has ended: one question answered; the level
     // is won when the bar is full, else the next crossing starts.
     void targetHit();
 
-    bool isRunning() const { return mRunning; }
-    PhysicsWorld& world() { return *mWorld; }
-    SlingNew& sling() { return *mSling; }
     AirShotAI& ai() { return *mAI; }
-    SplitWheelBirds& birds() { return *mBirds; }
     AirShotFlyingTarget& flyingTarget() { return *mFlyingTarget; }
-    // The numbering of level runs, for calls that must not outlive their run.
-    const RunNumber& runs() const { return mRuns; }
 
     bool mRemoveTarget = false;  // the target was hit and is parked at the next frame
     double mTimeStep = 1.0 / 60; // world seconds per frame
@@ -99,12 +77,6 @@ public:
 private:
     void judgeBirdOnCore(b2Body* bird);
 
-    GameServices mServices;
-    std::unique_ptr<PhysicsWorld> mWorld;
-    std::unique_ptr<SplitWheelBirds> mBirds;
     std::unique_ptr<AirShotFlyingTarget> mFlyingTarget;
     std::unique_ptr<AirShotAI> mAI;
-    std::unique_ptr<SlingNew> mSling;
-    RunNumber mRuns;
-    bool mRunning = false;
 };

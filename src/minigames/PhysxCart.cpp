@@ -81,16 +81,7 @@ b2Body* PhysxCart::addWheel(double x, double y)
     record.image->setX(x * mWorldScale);
     record.image->setY(y * mWorldScale);
     mPhysx.addChild(record.image);
-    b2Body* wheel = mWorld.createBody(def, std::move(record));
-    b2CircleShape circle;
-    circle.m_radius = metres(mWheelRadius);
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = 5;
-    fixture.friction = 0.5f;
-    fixture.restitution = 0.5f;
-    wheel->CreateFixture(&fixture);
-    return wheel;
+    return mWorld.createCircle(def, std::move(record), metres(mWheelRadius), PhysicsWorld::material(5, 0.5f, 0.5f));
 }
 
 b2Body* PhysxCart::addTarget(double x, double y, int targetID)
@@ -112,16 +103,8 @@ b2Body* PhysxCart::addBox(BodyUserData record, const b2Vec2& at, double halfWidt
     def.type = b2_dynamicBody;
     def.position = at;
     def.angle = mCartBody ? mCartBody->GetAngle() : 0;
-    b2Body* body = mWorld.createBody(def, std::move(record));
-    b2PolygonShape box;
-    box.SetAsBox(metres(halfWidth), metres(halfHeight));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.density = density;
-    fixture.friction = friction;
-    fixture.restitution = restitution;
-    body->CreateFixture(&fixture);
-    return body;
+    return mWorld.createBox(def, std::move(record), 2 * halfWidth, 2 * halfHeight,
+                            PhysicsWorld::material(density, friction, restitution));
 }
 
 b2Vec2 PhysxCart::onCart(double localX, double localY) const

@@ -50,16 +50,5 @@ b2Body* PhysxFloor::createBox(double x, double y, double width, double height, c
     def.type = b2_staticBody;
     def.position.Set(static_cast<float>((x + width / 2) / mWorldScale),
                      static_cast<float>((y + height / 2 + EXTRA_DEPTH / 2) / mWorldScale));
-    b2Body* body = mWorld.createBody(def, userData);
-    b2PolygonShape box;
-    box.SetAsBox(static_cast<float>(width / 2 / mWorldScale),
-                 static_cast<float>((height + EXTRA_DEPTH) / 2 / mWorldScale));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.density = 500;
-    fixture.friction = 1;
-    fixture.restitution = 0;
-    fixture.isSensor = sensor;
-    body->CreateFixture(&fixture);
-    return body;
+    return mWorld.createBox(def, userData, width, height + EXTRA_DEPTH, PhysicsWorld::material(500, 1, 0, sensor));
 }

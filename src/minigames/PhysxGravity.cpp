@@ -78,14 +78,9 @@ void PhysxGravity::addPlanet(double planetX, double planetY, double planetR, dou
     record.gravityBorder = (planetR + atmosphereDepth) / mWorldScale;
     b2BodyDef def;
     def.position.Set(static_cast<float>(planetX / mWorldScale), static_cast<float>(planetY / mWorldScale));
-    b2Body* planet = world().createBody(def, std::move(record));
-    mPlanets.push_back(planet);
-    b2CircleShape core;
-    core.m_radius = static_cast<float>(planetR / mWorldScale);
-    b2FixtureDef fixture;
-    fixture.shape = &core;
-    fixture.isSensor = true;
-    planet->CreateFixture(&fixture);
+    b2FixtureDef sensor;
+    sensor.isSensor = true;
+    mPlanets.push_back(world().createCircle(def, std::move(record), static_cast<float>(planetR / mWorldScale), sensor));
 
     Graphics& g = graphics();
     g.lineStyle(CORE_OUTLINE, color, 1, false, "normal", "", "", MITER_LIMIT);
@@ -105,14 +100,7 @@ void PhysxGravity::addTarget(double targetX, double targetY, double targetAngle)
     b2BodyDef def;
     def.position.Set(static_cast<float>(targetX / mWorldScale), static_cast<float>(targetY / mWorldScale));
     def.angle = static_cast<float>(targetAngle / mRadToDeg);
-    mTarget = world().createBody(def, std::move(record));
-    b2PolygonShape box;
-    const auto half = static_cast<float>(TARGET_SIZE / 2 / mWorldScale);
-    box.SetAsBox(half, half);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
-    mTarget->CreateFixture(&fixture);
+    createTarget(def, std::move(record), TARGET_SIZE);
 }
 
 b2Vec2 PhysxGravity::planetPull(const b2Vec2& bird, const b2Vec2& planet, float coreRadius)

@@ -22,45 +22,19 @@ static_assert(PhysxMathAttack::OBJECT_ID_BIRD == SplitWheelBirds::OBJECT_ID_BIRD
 static_assert(PhysxMathAttack::OBJECT_ID_FLOOR == SlingNew::OBJECT_ID_FLOOR);
 
 PhysxMathAttack::PhysxMathAttack(Main* app, IPlayModeHost& gameView, std::shared_ptr<RandomSource> random)
-    : mServices(app, gameView), mWorld(std::make_unique<PhysicsWorld>(b2Vec2(0, 0)))
+    : SplitWheelSlingGame(app, gameView, false)
 {
-    mBirds = std::make_unique<SplitWheelBirds>(*mWorld, *this, gameView, false);
     for (int n = 1; n <= TARGETS; ++n)
         mFlyingTargets[slot(n)] = std::make_unique<MathAttackFlyingTarget>(*mWorld, *this, n);
     mAI = std::make_unique<MathAttackAI>(*this, random ? std::move(random) : RandomSource::shared());
-    mSling = std::make_unique<SlingNew>(*mWorld, mServices, *this, *mBirds, *this);
-    mWorld->world().SetContactListener(mSling.get());
+    createSling();
     // Every wave aims at the middle of the sling picture's top edge.
     const Bitmap& image = *mSling->slingImage();
     mAI->setBaseCoordinates(image.x() + image.width() / 2, image.y());
     createBaseAndWalls();
 }
 
-PhysxMathAttack::~PhysxMathAttack()
-{
-    mWorld->world().SetContactListener(nullptr);
-}
-
-std::shared_ptr<DisplayObject> PhysxMathAttack::view()
-{
-    return sharedDisplayObject();
-}
-
-void PhysxMathAttack::setupSling()
-{
-    mSling->setupSling();
-}
-
-void PhysxMathAttack::rewardRightAnswer()
-{
-    mSling->reloadBird();
-}
-
-void PhysxMathAttack::leave()
-{
-    stopPhysics();
-    ExplosionEffect::endEffectsIn(*this);
-}
+PhysxMathAttack::~PhysxMathAttack() = default;
 
 void PhysxMathAttack::setTimeStep(double seconds, bool startsTimeWarp)
 {
@@ -72,11 +46,6 @@ void PhysxMathAttack::setTimeStep(double seconds, bool startsTimeWarp)
     mTimeStep = seconds;
     if (startsTimeWarp)
         mTimeWarpFrameCount = 0;
-}
-
-void PhysxMathAttack::splitWheel(int direction)
-{
-    mBirds->splitWheel(direction);
 }
 
 void PhysxMathAttack::onBirdGrabbed()
@@ -135,16 +104,6 @@ void PhysxMathAttack::stopPhysics()
     mRemoveTarget.fill(false);
     mSling->reset();
     mBirds->resetSplitState();
-}
-
-void PhysxMathAttack::showSling()
-{
-    mSling->showSling();
-}
-
-void PhysxMathAttack::hideSling()
-{
-    mSling->hideSling();
 }
 
 void PhysxMathAttack::updateWorld(Event&)

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "minigames/GameServices.h"
-#include "minigames/ISlingNewGame.h"
-#include "minigames/RunNumber.h"
-#include "platform/Sprite.h"
-#include "views/IPlayMode.h"
+#include "minigames/SplitWheelSlingGame.h"
 
 #include <array>
 #include <memory>
@@ -12,10 +8,7 @@
 class Event;
 class MathAttackAI;
 class MathAttackFlyingTarget;
-class PhysicsWorld;
 class RandomSource;
-class SlingNew;
-class SplitWheelBirds;
 struct BodyUserData;
 
 // The view of the attack game: the child defends a base at the bottom
@@ -31,7 +24,7 @@ struct BodyUserData;
 // then removes the queued birds, steps the world, moves the pictures onto
 // their bodies and queues the birds that left the visible area. Bodies are
 // never destroyed inside the contact listener (the sling).
-class PhysxMathAttack : public Sprite, public IPlayMode, public ISlingNewGame {
+class PhysxMathAttack : public SplitWheelSlingGame {
 public:
     static constexpr bool ACTIVATE_DEBUG_DRAW = false; // no Box2D debug drawing in this game
 
@@ -54,15 +47,8 @@ public:
     ~PhysxMathAttack() override;
 
     // ---- The play-mode seam ----
-    std::shared_ptr<DisplayObject> view() override;
-    void setupSling() override;
-    void startLevel() override { startPhysics(); }
-    void rewardRightAnswer() override;
-    void stop() override { stopPhysics(); }
-    void leave() override;
     void setTimeStep(double seconds, bool startsTimeWarp) override;
     void setVisibleArea(double top, double left, double right) override { setBirdLimits(top, left, right); }
-    void splitWheel(int direction) override;
 
     // ---- What the sling leaves to this game ----
     void onBirdGrabbed() override;
@@ -73,22 +59,16 @@ public:
     void setBirdLimits(double minY, double minX, double maxX);
     // Starts a level run: the level's waves, the first wave launched, the
     // sling shown, the frame handler registered.
-    void startPhysics();
+    void startPhysics() override;
     // Ends the run: frame handler off, sling emptied, targets and birds
     // destroyed, split wheel hidden. Safe to call again.
-    void stopPhysics();
-    void showSling();
-    void hideSling();
+    void stopPhysics() override;
     // The frame (the view's "enterFrame" handler while a run lasts).
     void updateWorld(Event& event);
     // The base explosion has ended: the level is lost.
     void onGameLost();
 
-    bool isRunning() const { return mRunning; }
-    PhysicsWorld& world() { return *mWorld; }
-    SlingNew& sling() { return *mSling; }
     MathAttackAI& ai() { return *mAI; }
-    SplitWheelBirds& birds() { return *mBirds; }
     // Target n (1..3) of every wave, whether it is in flight, and whether it
     // was hit (or the game lost) and goes at the next frame. Any n outside
     // 1..2 means target 3.
@@ -96,8 +76,6 @@ public:
     bool targetLaunched(int n) const { return mTargetLaunched[slot(n)]; }
     void setTargetLaunched(int n, bool launched) { mTargetLaunched[slot(n)] = launched; }
     bool removeTarget(int n) const { return mRemoveTarget[slot(n)]; }
-    // The numbering of level runs, for calls that must not outlive their run.
-    const RunNumber& runs() const { return mRuns; }
 
     bool mGameOverLost = false;       // a target reached the base; the lost hand-over is pending
     bool mGameOverWon = false;        // the last wave is cleared; handed over at the end of the frame
@@ -115,14 +93,8 @@ private:
     void judgeTargetOnBase(b2Body* core);
     bool targetInPlay(int n) const { return targetLaunched(n) && !removeTarget(n); }
 
-    GameServices mServices;
-    std::unique_ptr<PhysicsWorld> mWorld;
-    std::unique_ptr<SplitWheelBirds> mBirds;
     std::array<std::unique_ptr<MathAttackFlyingTarget>, TARGETS> mFlyingTargets;
     std::unique_ptr<MathAttackAI> mAI;
-    std::unique_ptr<SlingNew> mSling;
     std::array<bool, TARGETS> mTargetLaunched{}; // target n is in flight
     std::array<bool, TARGETS> mRemoveTarget{};   // target n goes at the next frame
-    RunNumber mRuns;
-    bool mRunning = false;
 };

@@ -18,6 +18,9 @@ constexpr double SIDE_BORDER_REACH = 10000; // the side borders reach this far a
 constexpr double WALL_TOP_DROP = 8;         // the cup's side walls start below the target's top
 constexpr double RANDOM_BAR_ANGLE = 180;    // a random bar angle lies in [0, this) degrees
 
+// The bars and walls: frictionless, every bounce keeps the bird's speed.
+const b2FixtureDef BOUNCY = PhysicsWorld::material(1, 0, 1);
+
 } // namespace
 
 const ShotLevelGame::Setup PhysxTrickShot::TRICK_SHOT{
@@ -132,14 +135,7 @@ void PhysxTrickShot::addTarget(double targetX, double targetY)
     addChildAt(record.image, 0);
     b2BodyDef def;
     def.position.Set(static_cast<float>(targetX / mWorldScale), static_cast<float>(targetY / mWorldScale));
-    mTarget = world().createBody(def, std::move(record));
-    b2PolygonShape box;
-    const auto half = static_cast<float>(TARGET_SIZE / 2 / mWorldScale);
-    box.SetAsBox(half, half);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
-    mTarget->CreateFixture(&fixture);
+    createTarget(def, std::move(record), TARGET_SIZE);
 
     // The cup: open upward, its sides 8 pixels short of the target's top.
     const double half27 = TARGET_SIZE / 2;
@@ -195,16 +191,7 @@ void PhysxTrickShot::addBar(double barX, double barY, double barAngle, double ba
     b2BodyDef def;
     def.position.Set(static_cast<float>(barX / mWorldScale), static_cast<float>(barY / mWorldScale));
     def.angle = static_cast<float>(barAngle / mRadToDeg);
-    b2Body* body = world().createBody(def, std::move(record));
-    b2PolygonShape box;
-    box.SetAsBox(static_cast<float>(BAR_WIDTH / 2 / mWorldScale), static_cast<float>(BAR_HEIGHT / 2 / mWorldScale));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.friction = 0;
-    fixture.restitution = 1;
-    fixture.density = 1;
-    body->CreateFixture(&fixture);
-    slot->mBody = body;
+    slot->mBody = world().createBox(def, std::move(record), BAR_WIDTH, BAR_HEIGHT, BOUNCY);
 }
 
 void PhysxTrickShot::createStaticBox(double x, double y, double width, double height, BodyUserData record)
@@ -214,13 +201,5 @@ void PhysxTrickShot::createStaticBox(double x, double y, double width, double he
     b2BodyDef def;
     def.position.Set(static_cast<float>((x + width / 2) / mWorldScale),
                      static_cast<float>((y + height / 2) / mWorldScale));
-    b2Body* body = world().createBody(def, std::move(record));
-    b2PolygonShape box;
-    box.SetAsBox(static_cast<float>(width / 2 / mWorldScale), static_cast<float>(height / 2 / mWorldScale));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.friction = 0;
-    fixture.restitution = 1;
-    fixture.density = 1;
-    body->CreateFixture(&fixture);
+    world().createBox(def, std::move(record), width, height, BOUNCY);
 }

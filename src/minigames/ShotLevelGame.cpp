@@ -258,18 +258,16 @@ void ShotLevelGame::startFadeOut()
     mFadeOutCounter = 0;
 }
 
+void ShotLevelGame::createTarget(const b2BodyDef& def, BodyUserData record, double size)
+{
+    b2FixtureDef sensor;
+    sensor.isSensor = true;
+    mTarget = mWorld->createBox(def, std::move(record), size, size, sensor);
+}
+
 void ShotLevelGame::createStaticCollisionBox(double x, double y, double width, double height, int objectID)
 {
     BodyUserData record;
     record.objectID = objectID;
-    b2BodyDef def;
-    def.position.Set(static_cast<float>((x + width / 2) / mWorldScale),
-                     static_cast<float>((y + height / 2) / mWorldScale));
-    b2Body* body = mWorld->createBody(def, std::move(record));
-    b2PolygonShape box;
-    box.SetAsBox(static_cast<float>(width / 2 / mWorldScale), static_cast<float>(height / 2 / mWorldScale));
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = true;
-    body->CreateFixture(&fixture);
+    mWorld->createStaticSensorBox(x, y, width, height, std::move(record));
 }

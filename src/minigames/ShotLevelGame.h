@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/BodyUserData.h"
 #include "minigames/GameServices.h"
 #include "minigames/RunNumber.h"
 #include "minigames/ShotSling.h"
@@ -117,6 +118,9 @@ protected:
 
     // A static sensor box with its top-left at (x, y) pixels.
     void createStaticCollisionBox(double x, double y, double width, double height, int objectID);
+    // The level's target: a sensor square of `size` pixels centred where
+    // `def` places it, carrying `record` (its picture already placed).
+    void createTarget(const b2BodyDef& def, BodyUserData record, double size);
 
     // The game's own level building.
     virtual void buildFirstLevel(bool tutorial) = 0;

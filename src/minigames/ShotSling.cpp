@@ -287,15 +287,9 @@ void ShotSling::createBird(double x, double y, const b2Vec2& velocity)
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position.Set(static_cast<float>(x), static_cast<float>(y));
-    b2Body* bird = mGame.world().createBody(def, std::move(record));
-    b2CircleShape circle;
-    circle.m_radius = static_cast<float>(BIRD_RADIUS / ShotLevelGame::mWorldScale);
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = mSetup.birdDensity;
-    fixture.friction = mSetup.birdFriction;
-    fixture.restitution = mSetup.birdRestitution;
-    bird->CreateFixture(&fixture);
+    b2Body* bird = mGame.world().createCircle(
+        def, std::move(record), static_cast<float>(BIRD_RADIUS / ShotLevelGame::mWorldScale),
+        PhysicsWorld::material(mSetup.birdDensity, mSetup.birdFriction, mSetup.birdRestitution));
     bird->SetLinearVelocity(velocity);
 
     mGame.mBird = bird;

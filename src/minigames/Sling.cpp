@@ -179,15 +179,8 @@ unsigned Sling::createBird(double x, double y, const b2Vec2& velocity)
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position.Set(static_cast<float>(x), static_cast<float>(y));
-    b2Body* bird = mWorld.createBody(def, std::move(record));
-    b2CircleShape circle;
-    circle.m_radius = static_cast<float>(mBirdWorldRadius);
-    b2FixtureDef fixture;
-    fixture.shape = &circle;
-    fixture.density = 0.01f;
-    fixture.friction = 0.5f;
-    fixture.restitution = 0.5f;
-    bird->CreateFixture(&fixture);
+    b2Body* bird = mWorld.createCircle(def, std::move(record), static_cast<float>(mBirdWorldRadius),
+                                       PhysicsWorld::material(0.01f, 0.5f, 0.5f));
     bird->SetLinearVelocity(velocity);
     mBirds.put(index, bird);
     return index;

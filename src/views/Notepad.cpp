@@ -1,5 +1,6 @@
 #include "views/Notepad.h"
 
+#include "handwriting/ChalkStroke.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/MouseEvent.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double NOISE = 120; // alpha a stamp pixel loses at most to the chalk's grain
 
 Notepad::RandomSource defaultRandom()
 {
@@ -73,24 +73,14 @@ void Notepad::resetBoard()
 void Notepad::prepareBrush()
 {
     mBoardRect = Rectangle(0, 0, BRUSH_SIZE, BRUSH_SIZE);
-    mBrushes.assign(NUM_OF_BRUSHES, std::vector<std::uint32_t>(BRUSH_LENGTH, 0));
-    const double r = BRUSH_RADIUS;
-    for (auto& brush : mBrushes)
-        for (unsigned x = 0; x < BRUSH_SIZE; ++x)
-            for (unsigned y = 0; y < BRUSH_SIZE; ++y) {
-                const double dx = x - r, dy = y - r;
-                if (r * r >= dx * dx + dy * dy)
-                    brush[x + y * BRUSH_SIZE] = getRandomColor(dx, dy, r * r);
-            }
+    mBrushes = ChalkStroke::makeBrushes(NUM_OF_BRUSHES, BRUSH_RADIUS,
+                                        [this](double dx, double dy, double r2) { return getRandomColor(dx, dy, r2); });
 }
 
 // White chalk whose alpha falls from the centre to the rim, with grain.
 std::uint32_t Notepad::getRandomColor(double radiusX, double radiusY, double radiusSquare)
 {
-    const double a = mRandom() * -NOISE + 255 - (radiusX * radiusX + radiusY * radiusY) * 255 / radiusSquare;
-    if (a > 0)
-        return (static_cast<std::uint32_t>(static_cast<int>(a)) << 24) | 0xFFFFFFu;
-    return 0xFFFFFFu;
+    return ChalkStroke::grainPixel(mRandom(), radiusX, radiusY, radiusSquare, 0xFFFFFFu);
 }
 
 void Notepad::enablePainting()
@@ -148,26 +138,7 @@ void Notepad::painOnMove(MouseEvent& event)
         return;
     if (x == mLastX && y == mLastY)
         return;
-    const double dx = x - mLastX, dy = y - mLastY;
-    const double ax = std::abs(dx), ay = std::abs(dy);
-    if (ax > STEP && ax > ay) {
-        const double step = dy / (ax * 0.25);
-        while (std::abs(x - mLastX) > STEP) {
-            mLastX += dx < 0 ? -STEP : STEP;
-            mLastY += step;
-            directPaint(mLastX, mLastY);
-        }
-    } else if (ay > STEP) {
-        const double step = dx / (ay * 0.25);
-        while (std::abs(y - mLastY) > STEP) {
-            mLastX += step;
-            mLastY += dy < 0 ? -STEP : STEP;
-            directPaint(mLastX, mLastY);
-        }
-    }
-    mLastX = x;
-    mLastY = y;
-    directPaint(x, y);
+    ChalkStroke::fillIn(mLastX, mLastY, x, y, STEP, [this](double px, double py) { directPaint(px, py); });
 }
 
 void Notepad::stopPaint(MouseEvent&)
@@ -186,8 +157,6 @@ void Notepad::directPaint(double x, double y)
     mBoardVector = mImgBoardBitmapData->getVector(mBoardRect);
     if (mBoardVector.size() != BRUSH_LENGTH)
         return;
-    for (unsigned i = 0; i < BRUSH_LENGTH; ++i)
-        if (mBoardVector[i] < brush[i])
-            mBoardVector[i] = brush[i];
+    ChalkStroke::pressBrush(mBoardVector, brush);
     mImgBoardBitmapData->setVector(mBoardRect, mBoardVector);
 }
