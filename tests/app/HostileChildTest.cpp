@@ -1,0 +1,298 @@
+// A restless child on the real start-up: levels left the moment they start,
+// the back key, the application sent away and back, buttons tapped twice,
+// progress reset while stars exist, answers written and left before they
+// are read, odd screen sizes and a spoilt progress file. Whatever happens,
+// nothing fails inside a handler, and back on the selection screen no timer,
+// frame handler or stage listener is left behind.
+#include "StartUpFixture.h"
+
+#include "../views/RealDigitWriter.h"
+#include "platform/KeyboardEvent.h"
+#include "platform/MouseEvent.h"
+#include "platform/NativeApplication.h"
+#include "platform/PumpUntil.h"
+#include "platform/SharedObject.h"
+#include "platform/TextField.h"
+#include "shell/AppSettings.h"
+#include "views/MainView.h"
+#include "views/SelectionView.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a screen can leave running on the runtime, measured once the click
+// sounds of the last taps have ended.
+struct Leftovers {
+    std::size_t timers, frameListeners;
+    bool stageUp, stageMove, stageOut, keyDown;
+    bool operator==(const Leftovers&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Leftovers& l)
+{
+    return out << "timers " << l.timers << ", frame listeners " << l.frameListeners << ", stage up/move/out "
+               << l.stageUp << l.stageMove << l.stageOut << ", key down " << l.keyDown;
+}
+
+class HostileChildTest : public StartUpFixture {
+protected:
+    Leftovers leftovers()
+    {
+        runtime.advance(500);
+        const Stage& stage = runtime.stage();
+        return {runtime.runningTimerCount(),
+                runtime.enterFrameListenerCount(),
+                stage.hasEventListener(MouseEvent::MOUSE_UP),
+                stage.hasEventListener(MouseEvent::MOUSE_MOVE),
+                stage.hasEventListener(MouseEvent::MOUSE_OUT),
+                runtime.application().hasEventListener(KeyboardEvent::KEY_DOWN)};
+    }
+
+    Main& app() const { return startUp->app(); }
+
+    // Topic 1, the play mode, the first level: the level runs.
+    void startFirstLevel(const std::string& playMode)
+    {
+        ASSERT_TRUE(tapNamed("topic1"));
+        ASSERT_TRUE(tapNamed("playMode" + playMode));
+        ASSERT_TRUE(tapNamed(MainView::levelButtonName(0)));
+        ASSERT_TRUE(app().mGameView->levelRunning());
+    }
+
+    // The back key, as often as it takes, until the selection screen shows.
+    void backToSelection()
+    {
+        for (int press = 0; press < 6 && app().mCurrentView != Main::VIEW_SELECTION; ++press) {
+            runtime.advance(GameView::PANEL_DELAY);
+            runtime.keyDown(Keyboard::BACK);
+        }
+        ASSERT_EQ(app().mCurrentView, Main::VIEW_SELECTION);
+    }
+
+    // Taps twice at a control's place, as fast as a finger can.
+    void tapTwice(const std::string& name)
+    {
+        const auto control = findShownByName(runtime.stage(), name);
+        ASSERT_TRUE(control) << name;
+        const Rectangle r = control->getBounds(&runtime.stage());
+        for (int tap = 0; tap < 2; ++tap) {
+            runtime.pointerDown(r.x + r.width / 2, r.y + r.height / 2);
+            runtime.pointerUp(r.x + r.width / 2, r.y + r.height / 2);
+        }
+    }
+
+    std::string starsOfTopic1() const { return app().mSelectionView->mStarStats[1]->text(); }
+
+    static int handlerFailures(const LogCapture& log)
+    {
+        int n = 0;
+        for (const auto& line : log.lines())
+            n += line.find("handler failed") != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+    RealDigitWriter writer;
+};
+
+struct Restless {
+    std::string name;
+    std::function<void()> act; // right after the level started
+};
+
+} // namespace
+
+TEST_F(HostileChildTest, EverySequenceInEveryPlayModeEndsWithNothingLeftBehind)
+{
+    LogCapture log;
+    start();
+    const Leftovers atStart = leftovers();
+    const std::vector<Restless> sequences{
+        {"back button", [&] { EXPECT_TRUE(tapNamed("btnBack")); }},
+        {"back key", [&] { runtime.keyDown(Keyboard::BACK); }},
+        {"back key twice", [&] { runtime.keyDown(Keyboard::BACK), runtime.keyDown(Keyboard::BACK); }},
+        {"sent away and back",
+         [&] {
+             runtime.deactivate();
+             runtime.activate();
+         }},
+        {"back button twice", [&] { tapTwice("btnBack"); }},
+        {"won, restart tapped twice",
+         [&] {
+             app().mGameView->levelWon();
+             runtime.advance(GameView::PANEL_DELAY);
+             tapTwice("btnRestart");
+         }},
+        {"lost, restart tapped twice",
+         [&] {
+             app().mGameView->levelLost();
+             runtime.advance(GameView::PANEL_DELAY);
+             tapTwice("btnRestart");
+             runtime.advance(GameView::PANEL_DELAY);
+         }},
+        {"won, left before the panel",
+         [&] {
+             app().mGameView->levelWon();
+             runtime.keyDown(Keyboard::BACK);
+         }},
+    };
+    for (const std::string mode : {"Trainer", "Fendrix", "MathAttack"}) {
+        for (const auto& sequence : sequences) {
+            SCOPED_TRACE(mode + ": " + sequence.name);
+            startFirstLevel(mode);
+            sequence.act();
+            runtime.advance(100);
+            backToSelection();
+            EXPECT_EQ(leftovers(), atStart);
+            EXPECT_FALSE(app().mGameView->levelRunning());
+        }
+        // A level tapped twice quickly starts once and leaves cleanly.
+        SCOPED_TRACE(mode + ": level tapped twice");
+        ASSERT_TRUE(tapNamed("topic1"));
+        ASSERT_TRUE(tapNamed("playMode" + mode));
+        tapTwice(MainView::levelButtonName(0));
+        EXPECT_TRUE(app().mGameView->levelRunning());
+        backToSelection();
+        EXPECT_EQ(leftovers(), atStart);
+    }
+    EXPECT_EQ(handlerFailures(log), 0);
+}
+
+// Stars won, then the info screen's reset: the stars go, the level screen
+// locks again, and play goes on.
+TEST_F(HostileChildTest, ResettingProgressWhileStarsExistClearsThemAndPlayGoesOn)
+{
+    LogCapture log;
+    start();
+    const Leftovers atStart = leftovers();
+    startFirstLevel("Trainer");
+    app().mGameView->levelWon();
+    runtime.advance(GameView::PANEL_DELAY);
+    backToSelection();
+    ASSERT_EQ(starsOfTopic1(), "1");
+
+    ASSERT_TRUE(tapNamed("topic1"));
+    ASSERT_TRUE(tapNamed("playModeTrainer"));
+    ASSERT_TRUE(tapNamed(MainView::INFO_BUTTON_NAME));
+    ASSERT_TRUE(tapNamed("infoReset"));
+    ASSERT_TRUE(tapNamed("infoResetConfirm"));
+    runtime.keyDown(Keyboard::BACK);
+    backToSelection();
+    EXPECT_EQ(starsOfTopic1(), "0");
+    startFirstLevel("Trainer");
+    backToSelection();
+    EXPECT_EQ(leftovers(), atStart);
+    EXPECT_EQ(handlerFailures(log), 0);
+}
+
+// The answer is written and the child leaves before it is read: the reply
+// that comes later judges nothing, stores nothing and starts nothing.
+TEST_F(HostileChildTest, AReplyArrivingAfterLeavingChangesNothing)
+{
+    if (!writer.available())
+        GTEST_SKIP() << realDigitsPath() << " not found";
+    start();
+    const Leftovers atStart = leftovers();
+    for (const std::string mode : {"Trainer", "MathAttack"}) {
+        SCOPED_TRACE(mode);
+        startFirstLevel(mode);
+        const RecognitionSequence& sequence = app().mGameView->recognitionSequence();
+        const auto sent = sequence.sent();
+        writer.write(runtime, "3", 0);
+        ASSERT_GT(sequence.sent(), sent);
+        ASSERT_TRUE(tapNamed("btnBack"));
+        pumpUntil(
+            runtime, [&] { return sequence.answered() >= sequence.sent(); }, std::chrono::seconds(20));
+        EXPECT_FALSE(app().mGameView->taskAnswered());
+        EXPECT_EQ(app().mGameView->progress(), 0);
+        backToSelection();
+        EXPECT_EQ(leftovers(), atStart);
+        EXPECT_EQ(starsOfTopic1(), "0");
+    }
+}
+
+// Odd screen sizes on every screen: nothing fails, and at a usable size the
+// screen's back control lies inside the visible area.
+TEST_F(HostileChildTest, OddScreenSizesOnEveryScreen)
+{
+    LogCapture log;
+    start();
+    const std::vector<std::pair<int, int>> sizes{{1, 1}, {0, 0}, {20000, 30}, {150, 2000}, {3000, 120}, {801, 799}, {1280, 800}};
+    const auto tryEverySize = [&](const std::string& control) {
+        for (const auto& [w, h] : sizes) {
+            SCOPED_TRACE(control + " at " + std::to_string(w) + " x " + std::to_string(h));
+            runtime.resize(w, h);
+            runtime.advance(20);
+            if (w < 100 || h < 100)
+                continue;
+            const auto shownControl = findShownByName(runtime.stage(), control);
+            ASSERT_TRUE(shownControl);
+            const Rectangle r = shownControl->getBounds(&runtime.stage());
+            EXPECT_GE(r.x, 0);
+            EXPECT_GE(r.y, 0);
+            EXPECT_LE(r.x + r.width, w);
+            EXPECT_LE(r.y + r.height, h);
+        }
+    };
+    tryEverySize("topic1");
+    ASSERT_TRUE(tapNamed("topic1"));
+    tryEverySize("playModeTrainer");
+    ASSERT_TRUE(tapNamed("playModeTrainer"));
+    tryEverySize(MainView::BACK_BUTTON_NAME);
+    ASSERT_TRUE(tapNamed(MainView::INFO_BUTTON_NAME));
+    tryEverySize("infoBack");
+    ASSERT_TRUE(tapNamed("infoBack"));
+    for (const std::string mode : {"Trainer", "Fendrix", "MathAttack"}) {
+        backToSelection();
+        startFirstLevel(mode);
+        tryEverySize("btnBack");
+    }
+    backToSelection();
+    EXPECT_EQ(handlerFailures(log), 0);
+}
+
+// A spoilt or hostile progress file: the game starts with no stars, the
+// file is kept aside, and a won level is stored afresh.
+TEST_F(HostileChildTest, ASpoiltProgressFileIsSetAsideAndPlayGoesOn)
+{
+    const struct {
+        std::string name, content;
+        bool setAside; // not JSON: the file is moved aside whole
+    } files[] = {
+        {"garbage", "\x01\x02not json at all{{{", true},
+        {"wrong shapes", R"({"gameProgress1": "x", "totalNumberOfStars1": [[-5e300]], "numberOfStars": {}})", false},
+        {"huge numbers", R"({"gameProgress1": [[[[1e308, true, 99999999999, -1]]]], "totalNumberOfStars1": 7})", false},
+        {"an array", "[1,2,3]", true},
+        {"cut short", R"({"gameProgress1": [[[[0, true, 1)", true},
+    };
+    start();
+    const std::filesystem::path store =
+        dataDir.path() / (AppSettings::SHARED_OBJECT_NAME + AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX + ".json");
+    for (const auto& [name, content, setAside] : files) {
+        SCOPED_TRACE(name);
+        startUp.reset();
+        SharedObject::closeAll();
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir.path()))
+            std::filesystem::remove_all(entry.path());
+        std::ofstream(store, std::ios::binary) << content;
+        LogCapture log;
+        start();
+        EXPECT_EQ(handlerFailures(log), 0);
+        ASSERT_TRUE(shown("topic1"));
+        EXPECT_EQ(starsOfTopic1(), "0");
+        int aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir.path()))
+            aside += entry.path().filename().string().find(".corrupt-") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(aside, setAside ? 1 : 0);
+        startFirstLevel("Trainer");
+        app().mGameView->levelWon();
+        runtime.advance(GameView::PANEL_DELAY);
+        backToSelection();
+        EXPECT_EQ(starsOfTopic1(), "1");
+    }
+}
