@@ -222,7 +222,13 @@ TEST_F(HostileChildTest, OddScreenSizesOnEveryScreen)
 {
     LogCapture log;
     start();
-    const std::vector<std::pair<int, int>> sizes{{1, 1}, {0, 0}, {20000, 30}, {150, 2000}, {3000, 120}, {801, 799}, {1280, 800}};
+    // A star won, so that the level screen offers the info screen.
+    startFirstLevel("Trainer");
+    app().mGameView->levelWon();
+    runtime.advance(GameView::PANEL_DELAY);
+    backToSelection();
+    const std::vector<std::pair<int, int>> sizes{{1, 1},      {0, 0},     {20000, 30}, {150, 2000},
+                                                 {3000, 120}, {801, 799}, {1280, 800}};
     const auto tryEverySize = [&](const std::string& control) {
         for (const auto& [w, h] : sizes) {
             SCOPED_TRACE(control + " at " + std::to_string(w) + " x " + std::to_string(h));
