@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -65,14 +66,16 @@ protected:
         ASSERT_TRUE(app().mGameView->levelRunning());
     }
 
-    // The back key, as often as it takes, until the selection screen shows.
+    // The back key, as often as it takes, until the selection screen shows
+    // with no play-mode dialog over it.
     void backToSelection()
     {
-        for (int press = 0; press < 6 && app().mCurrentView != Main::VIEW_SELECTION; ++press) {
+        const auto there = [&] { return app().mCurrentView == Main::VIEW_SELECTION && !shown("playModeTrainer"); };
+        for (int press = 0; press < 6 && !there(); ++press) {
             runtime.advance(GameView::PANEL_DELAY);
             runtime.keyDown(Keyboard::BACK);
         }
-        ASSERT_EQ(app().mCurrentView, Main::VIEW_SELECTION);
+        ASSERT_TRUE(there()) << "view " << app().mCurrentView;
     }
 
     // Taps twice at a control's place, as fast as a finger can.
@@ -134,6 +137,29 @@ TEST_F(HostileChildTest, EverySequenceInEveryPlayModeEndsWithNothingLeftBehind)
              runtime.advance(GameView::PANEL_DELAY);
              tapTwice("btnRestart");
              runtime.advance(GameView::PANEL_DELAY);
+         }},
+        {"finger held down while leaving",
+         [&] {
+             runtime.pointerDown(450, 420);
+             runtime.pointerMove(470, 470);
+             runtime.keyDown(Keyboard::BACK);
+             runtime.pointerMove(480, 500);
+             runtime.pointerUp(480, 500);
+         }},
+        {"finger slides off the window",
+         [&] {
+             runtime.pointerDown(450, 420);
+             runtime.pointerMove(470, 470);
+             runtime.pointerLeave();
+             runtime.keyDown(Keyboard::BACK);
+         }},
+        {"sent away with a finger down",
+         [&] {
+             runtime.pointerDown(450, 420);
+             runtime.pointerMove(470, 470);
+             runtime.deactivate();
+             runtime.activate();
+             runtime.pointerUp(470, 470);
          }},
         {"won, left before the panel",
          [&] {
@@ -301,4 +327,95 @@ TEST_F(HostileChildTest, ASpoiltProgressFileIsSetAsideAndPlayGoesOn)
         backToSelection();
         EXPECT_EQ(starsOfTopic1(), "1");
     }
+}
+
+// A child tapping at random for a while: named controls, anywhere on the
+// screen, strokes and drags, the back key, the application sent away, the
+// screen turned, time passing, levels ending. Seeded, so a failure replays.
+TEST_F(HostileChildTest, RandomRestlessPlayLeavesNothingBehind)
+{
+    const std::vector<std::string> names{"topic1",
+                                         "topic2",
+                                         "topic4",
+                                         "playModeTrainer",
+                                         "playModeFendrix",
+                                         "playModeMathAttack",
+                                         MainView::levelButtonName(0),
+                                         MainView::levelButtonName(1),
+                                         "btnBack",
+                                         MainView::BACK_BUTTON_NAME,
+                                         MainView::INFO_BUTTON_NAME,
+                                         "infoBack",
+                                         "infoReset",
+                                         "infoResetConfirm",
+                                         "infoResetCancel",
+                                         "mathSignSwitch",
+                                         "decimalSignSwitch",
+                                         "btnRestart",
+                                         "btnResetBoard",
+                                         "btnShowNotepad",
+                                         "btnHideNotepad",
+                                         "btnResetNotepad",
+                                         "btnClock",
+                                         "btnRecreateLevel",
+                                         "btnSplitBird"};
+    const std::vector<std::pair<int, int>> sizes{{1280, 800}, {800, 1280}, {2000, 900}, {0, 0}, {300, 200}};
+    LogCapture log;
+    start();
+    const Leftovers atStart = leftovers();
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        for (int step = 0; step < 400; ++step) {
+            const double x = below(runtime.stage().stageWidth() + 1), y = below(runtime.stage().stageHeight() + 1);
+            switch (below(12)) {
+                case 0:
+                case 1:
+                case 2:
+                case 3:
+                    tapNamed(names[static_cast<std::size_t>(below(static_cast<int>(names.size())))]);
+                    break;
+                case 4:
+                    runtime.pointerDown(x, y);
+                    runtime.pointerUp(x, y);
+                    break;
+                case 5:
+                    runtime.pointerDown(x, y);
+                    for (int move = 1; move <= 8; ++move)
+                        runtime.pointerMove(x + move * (below(41) - 20), y + move * (below(41) - 20));
+                    if (below(4) != 0)
+                        runtime.pointerUp(x, y);
+                    break;
+                case 6:
+                    runtime.keyDown(Keyboard::BACK);
+                    break;
+                case 7:
+                    runtime.deactivate();
+                    runtime.activate();
+                    break;
+                case 8: {
+                    const auto& [w, h] = sizes[static_cast<std::size_t>(below(static_cast<int>(sizes.size())))];
+                    runtime.resize(w, h);
+                    break;
+                }
+                case 9:
+                    if (app().mGameView->levelRunning())
+                        below(2) ? app().mGameView->levelWon() : app().mGameView->levelLost();
+                    break;
+                case 10:
+                    runtime.pointerLeave();
+                    break;
+                default:
+                    runtime.advance(below(3000));
+                    break;
+            }
+        }
+        if (runtime.pointerIsDown())
+            runtime.pointerUp(1, 1);
+        runtime.resize(1280, 800);
+        backToSelection();
+        EXPECT_EQ(leftovers(), atStart);
+    }
+    EXPECT_EQ(handlerFailures(log), 0);
 }
