@@ -331,83 +331,80 @@ TEST_F(HostileChildTest, ASpoiltProgressFileIsSetAsideAndPlayGoesOn)
 
 // A child tapping at random for a while: named controls, anywhere on the
 // screen, strokes and drags, the back key, the application sent away, the
-// screen turned, time passing, levels ending. Seeded, so a failure replays.
+// screen turned, time passing, levels ending; first all over the game, then
+// inside a level of each play mode. Seeded, so a failure replays.
 TEST_F(HostileChildTest, RandomRestlessPlayLeavesNothingBehind)
 {
-    const std::vector<std::string> names{"topic1",
-                                         "topic2",
-                                         "topic4",
-                                         "playModeTrainer",
-                                         "playModeFendrix",
-                                         "playModeMathAttack",
-                                         MainView::levelButtonName(0),
-                                         MainView::levelButtonName(1),
-                                         "btnBack",
-                                         MainView::BACK_BUTTON_NAME,
-                                         MainView::INFO_BUTTON_NAME,
-                                         "infoBack",
-                                         "infoReset",
-                                         "infoResetConfirm",
-                                         "infoResetCancel",
-                                         "mathSignSwitch",
-                                         "decimalSignSwitch",
-                                         "btnRestart",
-                                         "btnResetBoard",
-                                         "btnShowNotepad",
-                                         "btnHideNotepad",
-                                         "btnResetNotepad",
-                                         "btnClock",
-                                         "btnRecreateLevel",
-                                         "btnSplitBird"};
+    const std::vector<std::string> menuNames{"topic1",
+                                             "topic2",
+                                             "topic4",
+                                             "playModeTrainer",
+                                             "playModeFendrix",
+                                             "playModeMathAttack",
+                                             MainView::levelButtonName(0),
+                                             MainView::levelButtonName(1),
+                                             "btnBack",
+                                             MainView::BACK_BUTTON_NAME,
+                                             MainView::INFO_BUTTON_NAME,
+                                             "infoBack",
+                                             "infoReset",
+                                             "infoResetConfirm",
+                                             "infoResetCancel",
+                                             "mathSignSwitch",
+                                             "decimalSignSwitch",
+                                             "btnRestart"};
+    const std::vector<std::string> levelNames{
+        "btnRestart", "btnResetBoard",    "btnShowNotepad", "btnHideNotepad", "btnResetNotepad",
+        "btnClock",   "btnRecreateLevel", "btnSplitBird",   "btnSplitBirdN",  "btnSplitBirdNW",
+        "hint"};
     const std::vector<std::pair<int, int>> sizes{{1280, 800}, {800, 1280}, {2000, 900}, {0, 0}, {300, 200}};
-    LogCapture log;
-    start();
-    const Leftovers atStart = leftovers();
-    for (unsigned seed : {1u, 2u, 3u}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        std::mt19937 random(seed);
-        const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-        for (int step = 0; step < 400; ++step) {
+    enum Action { TapName, TapAnywhere, Stroke, BackKey, SentAway, Resize, LevelEnds, SlidesOff, Waits };
+    // How often each action comes, all over the game and inside a level.
+    const std::vector<int> menuWeights{4, 1, 1, 1, 1, 1, 1, 1, 1};
+    const std::vector<int> levelWeights{2, 2, 5, 0, 1, 1, 1, 1, 3};
+
+    std::mt19937 random;
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const auto play = [&](int steps, const std::vector<std::string>& names, const std::vector<int>& weights) {
+        std::discrete_distribution<int> pick(weights.begin(), weights.end());
+        for (int step = 0; step < steps; ++step) {
             const double x = below(runtime.stage().stageWidth() + 1), y = below(runtime.stage().stageHeight() + 1);
-            switch (below(12)) {
-                case 0:
-                case 1:
-                case 2:
-                case 3:
+            switch (pick(random)) {
+                case TapName:
                     tapNamed(names[static_cast<std::size_t>(below(static_cast<int>(names.size())))]);
                     break;
-                case 4:
+                case TapAnywhere:
                     runtime.pointerDown(x, y);
                     runtime.pointerUp(x, y);
                     break;
-                case 5:
+                case Stroke:
                     runtime.pointerDown(x, y);
                     for (int move = 1; move <= 8; ++move)
                         runtime.pointerMove(x + move * (below(41) - 20), y + move * (below(41) - 20));
                     if (below(4) != 0)
                         runtime.pointerUp(x, y);
                     break;
-                case 6:
+                case BackKey:
                     runtime.keyDown(Keyboard::BACK);
                     break;
-                case 7:
+                case SentAway:
                     runtime.deactivate();
                     runtime.activate();
                     break;
-                case 8: {
+                case Resize: {
                     const auto& [w, h] = sizes[static_cast<std::size_t>(below(static_cast<int>(sizes.size())))];
                     runtime.resize(w, h);
                     break;
                 }
-                case 9:
+                case LevelEnds:
                     if (app().mGameView->levelRunning())
                         below(2) ? app().mGameView->levelWon() : app().mGameView->levelLost();
                     break;
-                case 10:
+                case SlidesOff:
                     runtime.pointerLeave();
                     break;
                 default:
-                    runtime.advance(below(3000));
+                    runtime.advance(below(1500));
                     break;
             }
         }
@@ -415,7 +412,22 @@ TEST_F(HostileChildTest, RandomRestlessPlayLeavesNothingBehind)
             runtime.pointerUp(1, 1);
         runtime.resize(1280, 800);
         backToSelection();
+    };
+
+    LogCapture log;
+    start();
+    const Leftovers atStart = leftovers();
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        random.seed(seed);
+        play(400, menuNames, menuWeights);
         EXPECT_EQ(leftovers(), atStart);
+        for (const std::string mode : {"Trainer", "Fendrix", "MathAttack"}) {
+            SCOPED_TRACE(mode);
+            startFirstLevel(mode);
+            play(150, levelNames, levelWeights);
+            EXPECT_EQ(leftovers(), atStart);
+        }
     }
     EXPECT_EQ(handlerFailures(log), 0);
 }
