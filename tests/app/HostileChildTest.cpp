@@ -14,10 +14,12 @@
 #include "platform/SharedObject.h"
 #include "platform/TextField.h"
 #include "shell/AppSettings.h"
+#include "tasks/ThreeNumbersManager.h"
 #include "views/MainView.h"
 #include "views/SelectionView.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -88,6 +90,28 @@ protected:
             runtime.pointerDown(r.x + r.width / 2, r.y + r.height / 2);
             runtime.pointerUp(r.x + r.width / 2, r.y + r.height / 2);
         }
+    }
+
+    // Writes the number the task on screen asks for, with other samples
+    // after each misread, until it is taken as right.
+    bool answerTask()
+    {
+        const auto* m = dynamic_cast<const ThreeNumbersManager*>(app().mGameView->mTaskManager);
+        if (!m)
+            return false;
+        const double asked = m->mTaskType == TaskManagerSkeleton::TASK_TYPE_LEFT_OPERAND    ? m->mNumOperand1
+                             : m->mTaskType == TaskManagerSkeleton::TASK_TYPE_RIGHT_OPERAND ? m->mNumOperand2
+                                                                                            : m->mNumResult;
+        const std::string answer = std::to_string(std::llround(asked));
+        const RecognitionSequence& sequence = app().mGameView->recognitionSequence();
+        for (int attempt = 0; attempt < 12 && !app().mGameView->taskAnswered(); ++attempt) {
+            if (attempt > 0)
+                tapNamed("btnResetBoard");
+            writer.write(runtime, answer, attempt);
+            pumpUntil(
+                runtime, [&] { return sequence.answered() >= sequence.sent(); }, std::chrono::seconds(20));
+        }
+        return app().mGameView->taskAnswered();
     }
 
     std::string starsOfTopic1() const { return app().mSelectionView->mStarStats[1]->text(); }
@@ -430,4 +454,11 @@ TEST_F(HostileChildTest, RandomRestlessPlayLeavesNothingBehind)
         }
     }
     EXPECT_EQ(handlerFailures(log), 0);
+
+    // Nothing is stuck: a Trainer answer written now is read and taken.
+    if (!writer.available())
+        return;
+    startFirstLevel("Trainer");
+    EXPECT_TRUE(answerTask());
+    EXPECT_EQ(app().mGameView->progress(), 1);
 }
