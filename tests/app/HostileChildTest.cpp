@@ -241,8 +241,11 @@ TEST_F(HostileChildTest, ResettingProgressWhileStarsExistClearsThemAndPlayGoesOn
 }
 
 // The answer is written and the child leaves before it is read: the reply
-// that comes later judges nothing, stores nothing and starts nothing.
-TEST_F(HostileChildTest, AReplyArrivingAfterLeavingChangesNothing)
+// that comes later judges nothing, stores nothing and starts nothing. A
+// right answer, then the level left during Trainer's pause and started
+// again: the old pause moves nothing on in the new run, whose tasks are
+// answered as any others.
+TEST_F(HostileChildTest, RepliesAndPausesOutlivingTheirLevelChangeNothing)
 {
     if (!writer.available())
         GTEST_SKIP() << realDigitsPath() << " not found";
@@ -264,6 +267,20 @@ TEST_F(HostileChildTest, AReplyArrivingAfterLeavingChangesNothing)
         EXPECT_EQ(leftovers(), atStart);
         EXPECT_EQ(starsOfTopic1(), "0");
     }
+
+    startFirstLevel("Trainer");
+    ASSERT_TRUE(answerTask());
+    ASSERT_EQ(app().mGameView->progress(), 1);
+    runtime.keyDown(Keyboard::BACK);
+    ASSERT_TRUE(tapNamed(MainView::levelButtonName(0)));
+    runtime.advance(GameView::PANEL_DELAY * 2);
+    EXPECT_EQ(app().mGameView->progress(), 0);
+    EXPECT_TRUE(answerTask());
+    runtime.advance(GameView::PANEL_DELAY);
+    EXPECT_TRUE(answerTask());
+    EXPECT_EQ(app().mGameView->progress(), 2);
+    backToSelection();
+    EXPECT_EQ(leftovers(), atStart);
 }
 
 // Odd screen sizes on every screen: nothing fails, and at a usable size the
@@ -356,7 +373,7 @@ TEST_F(HostileChildTest, ASpoiltProgressFileIsSetAsideAndPlayGoesOn)
 // A child tapping at random for a while: named controls, anywhere on the
 // screen, strokes and drags, the back key, the application sent away, the
 // screen turned, time passing, levels ending; first all over the game, then
-// inside a level of each play mode. Seeded, so a failure replays.
+// inside a level of each play mode. The child's actions are seeded.
 TEST_F(HostileChildTest, RandomRestlessPlayLeavesNothingBehind)
 {
     const std::vector<std::string> menuNames{"topic1",
