@@ -329,8 +329,9 @@ TEST_F(HostileChildTest, OddScreenSizesOnEveryScreen)
     EXPECT_EQ(handlerFailures(log), 0);
 }
 
-// A spoilt or hostile progress file: the game starts with no stars, the
-// file is kept aside, and a won level is stored afresh.
+// A spoilt or hostile progress file, next to settings of every wrong kind:
+// the game starts with no stars, a file that is no store is kept aside, and
+// a won level is stored afresh.
 TEST_F(HostileChildTest, ASpoiltProgressFileIsSetAsideAndPlayGoesOn)
 {
     const struct {
@@ -342,6 +343,8 @@ TEST_F(HostileChildTest, ASpoiltProgressFileIsSetAsideAndPlayGoesOn)
         {"huge numbers", R"({"gameProgress1": [[[[1e308, true, 99999999999, -1]]]], "totalNumberOfStars1": 7})", false},
         {"an array", "[1,2,3]", true},
         {"cut short", R"({"gameProgress1": [[[[0, true, 1)", true},
+        {"stars beyond its levels", R"({"totalNumberOfStars1": [[1000, 1000], [1000]]})", false},
+        {"a folder in its place", "", true},
     };
     start();
     const std::filesystem::path store =
@@ -352,7 +355,14 @@ TEST_F(HostileChildTest, ASpoiltProgressFileIsSetAsideAndPlayGoesOn)
         SharedObject::closeAll();
         for (const auto& entry : std::filesystem::directory_iterator(dataDir.path()))
             std::filesystem::remove_all(entry.path());
-        std::ofstream(store, std::ios::binary) << content;
+        if (name == "a folder in its place")
+            std::filesystem::create_directories(store / "inner");
+        else
+            std::ofstream(store, std::ios::binary) << content;
+        // The other store, of settings, with values of every wrong kind.
+        std::ofstream(dataDir.path() / ("appConfig" + AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX + ".json"))
+            << R"({"selectedApp": "x", "mathLocalization": 99, "decimalLocalization": -1e308,
+                  "firstBirdLaunched": [1], "firstGravityCompleted": {"a": null}})";
         LogCapture log;
         start();
         EXPECT_EQ(handlerFailures(log), 0);
@@ -367,6 +377,7 @@ TEST_F(HostileChildTest, ASpoiltProgressFileIsSetAsideAndPlayGoesOn)
         runtime.advance(GameView::PANEL_DELAY);
         backToSelection();
         EXPECT_EQ(starsOfTopic1(), "1");
+        EXPECT_TRUE(std::filesystem::is_regular_file(store)) << "the star is written";
     }
 }
 
