@@ -59,10 +59,10 @@ protected:
 
     Main& app() const { return startUp->app(); }
 
-    // Topic 1, the play mode, the first level: the level runs.
-    void startFirstLevel(const std::string& playMode)
+    // The topic, the play mode, the first level: the level runs.
+    void startFirstLevel(const std::string& playMode, int topic = 1)
     {
-        ASSERT_TRUE(tapNamed("topic1"));
+        ASSERT_TRUE(tapNamed("topic" + std::to_string(topic)));
         ASSERT_TRUE(tapNamed("playMode" + playMode));
         ASSERT_TRUE(tapNamed(MainView::levelButtonName(0)));
         ASSERT_TRUE(app().mGameView->levelRunning());
@@ -389,7 +389,14 @@ TEST_F(HostileChildTest, RandomRestlessPlayLeavesNothingBehind)
 {
     const std::vector<std::string> menuNames{"topic1",
                                              "topic2",
+                                             "topic3",
                                              "topic4",
+                                             "topic5",
+                                             "topic6",
+                                             "app1",
+                                             "app2",
+                                             MainView::levelButtonName(2),
+                                             MainView::levelButtonName(14),
                                              "playModeTrainer",
                                              "playModeFendrix",
                                              "playModeMathAttack",
@@ -476,7 +483,7 @@ TEST_F(HostileChildTest, RandomRestlessPlayLeavesNothingBehind)
         EXPECT_EQ(leftovers(), atStart);
         for (const std::string mode : {"Trainer", "Fendrix", "MathAttack"}) {
             SCOPED_TRACE(mode);
-            startFirstLevel(mode);
+            startFirstLevel(mode, static_cast<int>(seed % 6) + 1);
             play(150, levelNames, levelWeights);
             EXPECT_EQ(leftovers(), atStart);
         }
