@@ -497,3 +497,29 @@ TEST_F(HostileChildTest, RandomRestlessPlayLeavesNothingBehind)
     EXPECT_TRUE(answerTask());
     EXPECT_EQ(app().mGameView->progress(), 1);
 }
+
+// The game closed in the middle of things: a level running, writing on its
+// way to the recognizer, a panel due. Nothing posted or timed for the
+// closed game runs into it afterwards.
+TEST_F(HostileChildTest, ClosingTheGameMidLevelLeavesNothingToRunLater)
+{
+    const std::vector<Restless> moments{
+        {"writing sent", [&] { writer.write(runtime, "7", 0); }},
+        {"level won, panel due", [&] { app().mGameView->levelWon(); }},
+    };
+    for (const std::string mode : {"Trainer", "Fendrix", "MathAttack"})
+        for (const auto& moment : moments) {
+            SCOPED_TRACE(mode + ": " + moment.name);
+            LogCapture log;
+            start();
+            startFirstLevel(mode);
+            runtime.advance(300);
+            moment.act();
+            startUp.reset();
+            runtime.advance(GameView::PANEL_DELAY * 2);
+            EXPECT_EQ(runtime.runningTimerCount(), 0u);
+            EXPECT_EQ(runtime.enterFrameListenerCount(), 0u);
+            EXPECT_EQ(handlerFailures(log), 0);
+            SharedObject::closeAll();
+        }
+}
