@@ -284,7 +284,8 @@ TEST_F(HostileChildTest, RepliesAndPausesOutlivingTheirLevelChangeNothing)
 }
 
 // Odd screen sizes on every screen: nothing fails, and at a usable size the
-// screen's back control lies inside the visible area.
+// screen's back control, and the lost panel's restart button, lie inside
+// the visible area.
 TEST_F(HostileChildTest, OddScreenSizesOnEveryScreen)
 {
     LogCapture log;
@@ -324,6 +325,9 @@ TEST_F(HostileChildTest, OddScreenSizesOnEveryScreen)
         backToSelection();
         startFirstLevel(mode);
         tryEverySize("btnBack");
+        app().mGameView->levelLost();
+        runtime.advance(GameView::PANEL_DELAY);
+        tryEverySize("btnRestart");
     }
     backToSelection();
     EXPECT_EQ(handlerFailures(log), 0);
@@ -382,9 +386,10 @@ TEST_F(HostileChildTest, ASpoiltProgressFileIsSetAsideAndPlayGoesOn)
 }
 
 // A child tapping at random for a while: named controls, anywhere on the
-// screen, strokes and drags, the back key, the application sent away, the
-// screen turned, time passing, levels ending; first all over the game, then
-// inside a level of each play mode. The child's actions are seeded.
+// screen, strokes and drags, the back key and others, the application sent
+// away, the screen turned, time passing, levels ending; first all over the
+// game, then inside a level of each play mode. The child's actions are
+// seeded.
 TEST_F(HostileChildTest, RandomRestlessPlayLeavesNothingBehind)
 {
     const std::vector<std::string> menuNames{"topic1",
@@ -417,7 +422,7 @@ TEST_F(HostileChildTest, RandomRestlessPlayLeavesNothingBehind)
         "btnClock",   "btnRecreateLevel", "btnSplitBird",   "btnSplitBirdN",  "btnSplitBirdNW",
         "hint"};
     const std::vector<std::pair<int, int>> sizes{{1280, 800}, {800, 1280}, {2000, 900}, {0, 0}, {300, 200}};
-    enum Action { TapName, TapAnywhere, Stroke, BackKey, SentAway, Resize, LevelEnds, SlidesOff, Waits };
+    enum Action { TapName, TapAnywhere, Stroke, Key, SentAway, Resize, LevelEnds, SlidesOff, Waits };
     // How often each action comes, all over the game and inside a level.
     const std::vector<int> menuWeights{4, 1, 1, 1, 1, 1, 1, 1, 1};
     const std::vector<int> levelWeights{2, 2, 5, 0, 1, 1, 1, 1, 3};
@@ -443,9 +448,13 @@ TEST_F(HostileChildTest, RandomRestlessPlayLeavesNothingBehind)
                     if (below(4) != 0)
                         runtime.pointerUp(x, y);
                     break;
-                case BackKey:
-                    runtime.keyDown(Keyboard::BACK);
+                case Key: {
+                    const unsigned keys[] = {Keyboard::BACK,         Keyboard::BACK,  Keyboard::MENU,
+                                             Keyboard::ESCAPE,       Keyboard::ENTER, Keyboard::BACKSPACE,
+                                             StartUp::SCREENSHOT_KEY};
+                    runtime.keyDown(keys[below(7)]);
                     break;
+                }
                 case SentAway:
                     runtime.deactivate();
                     runtime.activate();
