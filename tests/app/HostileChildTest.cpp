@@ -244,7 +244,8 @@ TEST_F(HostileChildTest, ResettingProgressWhileStarsExistClearsThemAndPlayGoesOn
 // that comes later judges nothing, stores nothing and starts nothing. A
 // right answer, then the level left during Trainer's pause and started
 // again: the old pause moves nothing on in the new run, whose tasks are
-// answered as any others.
+// answered as any others. A physics game left while a right answer still
+// moves it leaves nothing running into its next level.
 TEST_F(HostileChildTest, RepliesAndPausesOutlivingTheirLevelChangeNothing)
 {
     if (!writer.available())
@@ -281,6 +282,24 @@ TEST_F(HostileChildTest, RepliesAndPausesOutlivingTheirLevelChangeNothing)
     EXPECT_EQ(app().mGameView->progress(), 2);
     backToSelection();
     EXPECT_EQ(leftovers(), atStart);
+
+    // A right answer sets a physics game moving; the child leaves while it
+    // still moves, then plays the level again.
+    for (const std::string mode : {"MathAttack", "Fendrix"})
+        for (double after : {0.0, 1500.0}) {
+            SCOPED_TRACE(mode + " left " + std::to_string(after) + " ms after a right answer");
+            startFirstLevel(mode);
+            ASSERT_TRUE(answerTask());
+            runtime.advance(after);
+            runtime.keyDown(Keyboard::BACK);
+            runtime.advance(5000);
+            ASSERT_TRUE(tapNamed(MainView::levelButtonName(0)));
+            EXPECT_TRUE(app().mGameView->levelRunning());
+            runtime.advance(3000);
+            EXPECT_TRUE(app().mGameView->levelRunning());
+            backToSelection();
+            EXPECT_EQ(leftovers(), atStart);
+        }
 }
 
 // Odd screen sizes on every screen: nothing fails, and at a usable size the
