@@ -14,6 +14,7 @@
 #include "platform/SharedObject.h"
 #include "platform/TextField.h"
 #include "shell/AppSettings.h"
+#include "tasks/SeededRandomSource.h"
 #include "tasks/ThreeNumbersManager.h"
 #include "views/MainView.h"
 #include "views/SelectionView.h"
@@ -64,6 +65,9 @@ protected:
     {
         ASSERT_TRUE(tapNamed("topic" + std::to_string(topic)));
         ASSERT_TRUE(tapNamed("playMode" + playMode));
+        // Seeded tasks: the answers written are the same in every run.
+        if (auto* manager = dynamic_cast<ThreeNumbersManager*>(app().mGameView->mTaskManager))
+            manager->setRandomSource(std::make_shared<SeededRandomSource>(17));
         ASSERT_TRUE(tapNamed(MainView::levelButtonName(0)));
         ASSERT_TRUE(app().mGameView->levelRunning());
     }
