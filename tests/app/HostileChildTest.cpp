@@ -1,9 +1,10 @@
 // A restless child on the real start-up: levels left the moment they start,
 // the back key, the application sent away and back, buttons tapped twice,
 // progress reset while stars exist, answers written and left before they
-// are read, odd screen sizes and a spoilt progress file. Whatever happens,
-// nothing fails inside a handler, and back on the selection screen no timer,
-// frame handler or stage listener is left behind.
+// are read, odd screen sizes, a spoilt progress file, random tapping and
+// the game closed mid-level. Whatever happens, nothing fails inside a
+// handler, and back on the selection screen no timer, frame handler or
+// stage listener is left behind.
 #include "StartUpFixture.h"
 
 #include "../views/RealDigitWriter.h"
