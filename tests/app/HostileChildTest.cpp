@@ -112,7 +112,7 @@ protected:
         for (int attempt = 0; attempt < 12 && !app().mGameView->taskAnswered(); ++attempt) {
             if (attempt > 0)
                 tapNamed("btnResetBoard");
-            writer.write(runtime, answer, attempt);
+            writer().write(runtime, answer, attempt);
             pumpUntil(
                 runtime, [&] { return sequence.answered() >= sequence.sent(); }, std::chrono::seconds(20));
         }
@@ -129,7 +129,12 @@ protected:
         return n;
     }
 
-    RealDigitWriter writer;
+    // Loaded on first use: most sequences write nothing.
+    static const RealDigitWriter& writer()
+    {
+        static const RealDigitWriter loaded;
+        return loaded;
+    }
 };
 
 struct Restless {
@@ -253,7 +258,7 @@ TEST_F(HostileChildTest, ResettingProgressWhileStarsExistClearsThemAndPlayGoesOn
 // moves it leaves nothing running into its next level.
 TEST_F(HostileChildTest, RepliesAndPausesOutlivingTheirLevelChangeNothing)
 {
-    if (!writer.available())
+    if (!writer().available())
         GTEST_SKIP() << realDigitsPath() << " not found";
     start();
     const Leftovers atStart = leftovers();
@@ -262,7 +267,7 @@ TEST_F(HostileChildTest, RepliesAndPausesOutlivingTheirLevelChangeNothing)
         startFirstLevel(mode);
         const RecognitionSequence& sequence = app().mGameView->recognitionSequence();
         const auto sent = sequence.sent();
-        writer.write(runtime, "3", 0);
+        writer().write(runtime, "3", 0);
         ASSERT_GT(sequence.sent(), sent);
         ASSERT_TRUE(tapNamed("btnBack"));
         pumpUntil(
@@ -524,7 +529,7 @@ TEST_F(HostileChildTest, RandomRestlessPlayLeavesNothingBehind)
     EXPECT_EQ(handlerFailures(log), 0);
 
     // Nothing is stuck: a Trainer answer written now is read and taken.
-    if (!writer.available())
+    if (!writer().available())
         return;
     startFirstLevel("Trainer");
     EXPECT_TRUE(answerTask());
@@ -537,7 +542,16 @@ TEST_F(HostileChildTest, RandomRestlessPlayLeavesNothingBehind)
 TEST_F(HostileChildTest, ClosingTheGameMidLevelLeavesNothingToRunLater)
 {
     const std::vector<Restless> moments{
-        {"writing sent", [&] { writer.write(runtime, "7", 0); }},
+        {"writing sent",
+         [&] {
+             const auto& sequence = app().mGameView->recognitionSequence();
+             const auto sent = sequence.sent();
+             runtime.pointerDown(450, 400);
+             for (double y = 410; y <= 520; y += 10)
+                 runtime.pointerMove(450 + (y - 400) * 0.2, y);
+             runtime.pointerUp(474, 520);
+             EXPECT_GT(sequence.sent(), sent);
+         }},
         {"level won, panel due", [&] { app().mGameView->levelWon(); }},
     };
     for (const std::string mode : {"Trainer", "Fendrix", "MathAttack"})
