@@ -233,6 +233,12 @@ std::filesystem::path AtomicFile::moveAside(const std::filesystem::path& from, c
             syncDirectory(candidate.parent_path().empty() ? "." : candidate.parent_path());
             return candidate;
         }
+        // A folder cannot be linked; it is renamed, again never over
+        // anything that exists.
+        if (errno == EPERM && ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) {
+            syncDirectory(candidate.parent_path().empty() ? "." : candidate.parent_path());
+            return candidate;
+        }
         if (errno != EEXIST) {
             Logger::error("cannot move " + from.string() + " aside: " + std::strerror(errno));
             return {};

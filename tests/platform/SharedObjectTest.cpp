@@ -170,6 +170,7 @@ TEST(SharedObject, HostileFilesAreSetAsideAndTheStoreStartsEmpty)
          }},
         {"a FIFO", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
         {"a link to an endless device", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"a folder", [](const auto& path) { std::filesystem::create_directories(path / "inner"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
