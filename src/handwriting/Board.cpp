@@ -3,6 +3,7 @@
 #include "handwriting/ChalkStroke.h"
 #include "handwriting/FractionRAM.h"
 #include "handwriting/IBoardHost.h"
+#include "handwriting/PaintListeners.h"
 #include "handwriting/RAM.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
@@ -99,32 +100,13 @@ std::uint32_t Board::getRandomColor(double radiusX, double radiusY, double radiu
 
 void Board::enablePainting()
 {
-    addEventListener(MouseEvent::MOUSE_MOVE, this, &Board::painOnMove);
-    addEventListener(MouseEvent::MOUSE_DOWN, this, &Board::startPaint);
-    addEventListener(MouseEvent::MOUSE_UP, this, &Board::stopPaint);
-    addEventListener(MouseEvent::MOUSE_OUT, this, &Board::stopPaint);
-    // A stroke ends wherever the finger is lifted.
-    if (!mListenedStage) {
-        if (Runtime* runtime = Runtime::currentOrNull())
-            mListenedStage = runtime->stagePtr();
-    }
-    if (mListenedStage) {
-        mListenedStage->addEventListener(MouseEvent::MOUSE_UP, this, &Board::stopPaint);
-        mListenedStage->addEventListener(MouseEvent::MOUSE_OUT, this, &Board::stopPaint);
-    }
+    PaintListeners::set(*this, mListenedStage, true, &Board::startPaint, &Board::painOnMove, &Board::stopPaint);
 }
 
 void Board::disablePainting()
 {
     mPaintModeActive = false;
-    removeEventListener(MouseEvent::MOUSE_MOVE, this, &Board::painOnMove);
-    removeEventListener(MouseEvent::MOUSE_DOWN, this, &Board::startPaint);
-    removeEventListener(MouseEvent::MOUSE_UP, this, &Board::stopPaint);
-    removeEventListener(MouseEvent::MOUSE_OUT, this, &Board::stopPaint);
-    if (mListenedStage) {
-        mListenedStage->removeEventListener(MouseEvent::MOUSE_UP, this, &Board::stopPaint);
-        mListenedStage->removeEventListener(MouseEvent::MOUSE_OUT, this, &Board::stopPaint);
-    }
+    PaintListeners::set(*this, mListenedStage, false, &Board::startPaint, &Board::painOnMove, &Board::stopPaint);
 }
 
 void Board::startPaint(MouseEvent& event)

@@ -1,6 +1,7 @@
 #include "views/Notepad.h"
 
 #include "handwriting/ChalkStroke.h"
+#include "handwriting/PaintListeners.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/MouseEvent.h"
@@ -85,32 +86,14 @@ std::uint32_t Notepad::getRandomColor(double radiusX, double radiusY, double rad
 
 void Notepad::enablePainting()
 {
-    addEventListener(MouseEvent::MOUSE_MOVE, this, &Notepad::painOnMove);
-    addEventListener(MouseEvent::MOUSE_DOWN, this, &Notepad::startPaint);
-    addEventListener(MouseEvent::MOUSE_UP, this, &Notepad::stopPaint);
-    addEventListener(MouseEvent::MOUSE_OUT, this, &Notepad::stopPaint);
-    if (!mListenedStage) {
-        if (Runtime* runtime = Runtime::currentOrNull())
-            mListenedStage = runtime->stagePtr();
-    }
-    if (mListenedStage) {
-        mListenedStage->addEventListener(MouseEvent::MOUSE_UP, this, &Notepad::stopPaint);
-        mListenedStage->addEventListener(MouseEvent::MOUSE_OUT, this, &Notepad::stopPaint);
-    }
+    PaintListeners::set(*this, mListenedStage, true, &Notepad::startPaint, &Notepad::painOnMove, &Notepad::stopPaint);
     mPaintingEnabled = true;
 }
 
 void Notepad::disablePainting()
 {
     mPaintModeActive = false;
-    removeEventListener(MouseEvent::MOUSE_MOVE, this, &Notepad::painOnMove);
-    removeEventListener(MouseEvent::MOUSE_DOWN, this, &Notepad::startPaint);
-    removeEventListener(MouseEvent::MOUSE_UP, this, &Notepad::stopPaint);
-    removeEventListener(MouseEvent::MOUSE_OUT, this, &Notepad::stopPaint);
-    if (mListenedStage) {
-        mListenedStage->removeEventListener(MouseEvent::MOUSE_UP, this, &Notepad::stopPaint);
-        mListenedStage->removeEventListener(MouseEvent::MOUSE_OUT, this, &Notepad::stopPaint);
-    }
+    PaintListeners::set(*this, mListenedStage, false, &Notepad::startPaint, &Notepad::painOnMove, &Notepad::stopPaint);
     mPaintingEnabled = false;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "ProductApp.h"
 // The application with its game view on a headless stage, as start-up builds
 // it for this product: the configuration, the progress store (in a private
 // data directory), the sound player and a stand-in level screen. A test or a
@@ -66,13 +68,7 @@ public:
     // the start-up would inject (none by default).
     void build(PlayModeFactory playModes = {})
     {
-        app = std::make_shared<Main>();
-        AppSettings::mApp = app.get();
-        config = std::make_shared<AppConfig>();
-        AppSettings::mCurrentAppConfig = config;
-        config->config();
-        app->mGameEngine = std::make_shared<GameEngine>(app.get());
-        app->mSoundManager = std::make_shared<SoundManager>();
+        makeProductApp(app, config);
         app->mViewPorts.levelScreen = &levelScreen;
         runtime.stage().addChild(app);
         app->mGameView = std::make_shared<GameView>(app.get(), std::move(playModes));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProductApp.h"
+
 #include "media/SoundManager.h"
 #include "platform/HeadlessRuntime.h"
 #include "platform/NativeApplication.h"
@@ -89,13 +91,7 @@ class LevelScreenFixture : public ::testing::Test {
 public:
     void SetUp() override
     {
-        app = std::make_shared<Main>();
-        AppSettings::mApp = app.get();
-        config = std::make_shared<AppConfig>();
-        AppSettings::mCurrentAppConfig = config;
-        config->config();
-        app->mGameEngine = std::make_shared<GameEngine>(app.get());
-        app->mSoundManager = std::make_shared<SoundManager>();
+        makeProductApp(app, config);
         app->mGameView = std::make_shared<GameView>(app.get());
         app->mViewPorts.selection = &selection;
         app->mViewPorts.info = &info;

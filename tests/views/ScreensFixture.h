@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProductApp.h"
+
 #include "media/SoundManager.h"
 #include "platform/HeadlessRuntime.h"
 #include "platform/KeyboardEvent.h"
@@ -13,9 +15,9 @@
 #include "shell/Main.h"
 #include "views/GameView.h"
 
+#include "platform/TapByName.h"
 #include "platform/TempDataDir.h"
 #include "shell/ProductSettingsGuard.h"
-#include "platform/TapByName.h"
 
 #include <gtest/gtest.h>
 
@@ -50,13 +52,7 @@ class ScreensFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app = std::make_shared<Main>();
-        AppSettings::mApp = app.get();
-        config = std::make_shared<AppConfig>();
-        AppSettings::mCurrentAppConfig = config;
-        config->config();
-        app->mGameEngine = std::make_shared<GameEngine>(app.get());
-        app->mSoundManager = std::make_shared<SoundManager>();
+        makeProductApp(app, config);
         app->mGameView = std::make_shared<GameView>(app.get());
         levelScreen.app = app.get();
         app->mViewPorts.levelScreen = &levelScreen;
