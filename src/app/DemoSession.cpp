@@ -18,9 +18,11 @@
 #include "views/StartGameButton.h"
 
 #include <unistd.h>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -34,9 +36,14 @@ class TemporaryStores {
 public:
     TemporaryStores()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mathgame-demo-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            mPath = pattern;
+        std::error_code error;
+        const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+        std::string pattern = (base / "mathgame-demo-XXXXXX").string();
+        if (error || !::mkdtemp(pattern.data())) {
+            mProblem = error ? error.message() : std::string(std::strerror(errno));
+            return;
+        }
+        mPath = pattern;
         DataDirectory::setOverride(mPath);
     }
     ~TemporaryStores()
@@ -48,8 +55,12 @@ public:
             std::filesystem::remove_all(mPath, ignored);
     }
 
+    // Why no folder could be made; empty when it was.
+    const std::string& problem() const { return mProblem; }
+
 private:
     std::filesystem::path mPath;
+    std::string mProblem;
 };
 
 void say(const std::string& line)
@@ -69,6 +80,11 @@ int DemoSession::run(const std::filesystem::path& directory, bool keepStores)
         return 1;
     }
     std::unique_ptr<TemporaryStores> stores = keepStores ? nullptr : std::make_unique<TemporaryStores>();
+    // Without a folder of its own the session would play on the user's real stores.
+    if (stores && !stores->problem().empty()) {
+        Logger::error("demo: cannot make a temporary data folder (is TMPDIR a folder?): " + stores->problem());
+        return 2;
+    }
     bool won = false;
     {
         DemoSession session(directory);

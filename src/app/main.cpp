@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/DemoSession.h"
 #include "app/StartUp.h"
@@ -8,21 +9,45 @@
 #include "media/MediaSheet.h"
 #include "minigames/PhysicsPlayModes.h"
 #include "platform/CommandLine.h"
+#include "platform/DataDirectory.h"
 #include "platform/Runtime.h"
 #include "platform/SdlWindow.h"
+
+namespace {
+
+constexpr int EXIT_USAGE = 2; // bad options, or no data folder to be found
+
+int playInWindow()
+{
+    Runtime runtime(std::make_unique<RealClock>());
+    SdlWindow window(runtime, "mathgame");
+    // The window (and the sound device) first: the screens are then
+    // built for the real stage size and their sounds decoded once.
+    if (!window.open())
+        return 1;
+    StartUp startUp(runtime, &makePhysicsPlayMode);
+    // On the way out ~StartUp ends the worker threads before the runtime
+    // they post to goes.
+    return window.run();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     CommandLine options = CommandLine::parse(argc, argv);
     if (!options.error.empty()) {
         std::fprintf(stderr, "mathgame: %s\n%s", options.error.c_str(), CommandLine::usage());
-        return 2;
+        return EXIT_USAGE;
     }
     if (options.help) {
         std::fputs(CommandLine::usage(), stdout);
         return 0;
     }
-    options.apply();
+    if (const std::string problem = options.apply(); !problem.empty()) {
+        std::fprintf(stderr, "mathgame: %s\n", problem.c_str());
+        return EXIT_USAGE;
+    }
     RecognizerWorker::registerProgram();
     // The game draws with its own embedded font, not whatever is installed.
     AssetFactory::registerFonts();
@@ -31,20 +56,18 @@ int main(int argc, char** argv)
     if (options.mediaSheet)
         return MediaSheet::render(*options.mediaSheet) ? 0 : 1;
 
+    if (!options.demoDir || options.dataDir) {
+        std::string why;
+        const auto folder = DataDirectory::path(&why);
+        if (folder.empty()) {
+            std::fprintf(stderr, "mathgame: no data folder: %s; name one with --data-dir\n", why.c_str());
+            return EXIT_USAGE;
+        }
+        // The run keeps the folder it found, whatever the environment says later.
+        DataDirectory::setOverride(folder);
+    }
+
     if (options.demoDir)
         return DemoSession::run(*options.demoDir, options.dataDir.has_value());
-
-    int exitCode = 1;
-    {
-        Runtime runtime(std::make_unique<RealClock>());
-        SdlWindow window(runtime, "mathgame");
-        // The window (and the sound device) first: the screens are then
-        // built for the real stage size and their sounds decoded once.
-        if (!window.open())
-            return 1;
-        StartUp startUp(runtime, &makePhysicsPlayMode);
-        exitCode = window.run();
-        // ~StartUp ends the worker threads before the runtime they post to.
-    }
-    return exitCode;
+    return playInWindow();
 }

@@ -70,13 +70,15 @@ const char* CommandLine::usage()
            "  --help                show this text\n";
 }
 
-void CommandLine::apply() const
+std::string CommandLine::apply() const
 {
-    if (dataDir)
-        DataDirectory::setOverride(*dataDir);
-    if (screenshotDir)
-        DebugScreenshots::setDirectory(*screenshotDir);
+    std::string why;
+    if (dataDir && !DataDirectory::setOverride(*dataDir, &why))
+        return "no data folder: --data-dir: " + why;
+    if (screenshotDir && !DebugScreenshots::setDirectory(*screenshotDir, &why))
+        return "no screenshot folder: --screenshot-dir: " + why;
     if (language)
         Capabilities::setLanguage(*language);
     Capabilities::setDebugger(debugAids);
+    return {};
 }

@@ -29,6 +29,8 @@ public:
     static CommandLine parse(int argc, char** argv);
     static const char* usage();
 
-    // Hands the options to the platform: data directory, language, debug flag.
-    void apply() const;
+    // Hands the options to the platform: data directory, language, debug
+    // flag. Returns what went wrong (empty when nothing did): a relative
+    // folder cannot be resolved when the current folder was deleted.
+    std::string apply() const;
 };

@@ -40,10 +40,17 @@ std::filesystem::path DebugScreenshots::directory()
     return DataDirectory::path();
 }
 
-void DebugScreenshots::setDirectory(const std::filesystem::path& directory)
+bool DebugScreenshots::setDirectory(const std::filesystem::path& directory, std::string* whyNot)
 {
+    std::filesystem::path chosen;
+    if (!directory.empty()) {
+        chosen = DataDirectory::absolute(directory, whyNot);
+        if (chosen.empty())
+            return false;
+    }
     std::lock_guard<std::mutex> lock(directoryMutex());
-    chosenDirectory() = directory.empty() ? directory : std::filesystem::absolute(directory);
+    chosenDirectory() = chosen;
+    return true;
 }
 
 std::string DebugScreenshots::encodePng(const BitmapData& bitmap)

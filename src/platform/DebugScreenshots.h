@@ -11,8 +11,10 @@ class BitmapData;
 class DebugScreenshots {
 public:
     static std::filesystem::path directory();
-    // An empty path returns to the default.
-    static void setDirectory(const std::filesystem::path& directory);
+    // An empty path returns to the default. A relative path is resolved
+    // against the current folder now; false, with the reason in `whyNot`,
+    // when that cannot be done. The choice is then left as it was.
+    static bool setDirectory(const std::filesystem::path& directory, std::string* whyNot = nullptr);
 
     // Writes the bitmap as "screen<counter>.png", or under the next free
     // number, and moves counter past the number used. Returns the file
