@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AlreadyOpenScreen.h"
 #include "app/DemoSession.h"
 #include "app/StartUp.h"
 #include "handwriting/RecognizerWorker.h"
@@ -10,12 +11,16 @@
 #include "minigames/PhysicsPlayModes.h"
 #include "platform/CommandLine.h"
 #include "platform/DataDirectory.h"
+#include "platform/DataDirectoryLock.h"
+#include "platform/Logger.h"
 #include "platform/Runtime.h"
 #include "platform/SdlWindow.h"
+#include "shell/AppConfig.h"
 
 namespace {
 
-constexpr int EXIT_USAGE = 2; // bad options, or no data folder to be found
+constexpr int EXIT_USAGE = 2;         // bad options, or no data folder to be found
+constexpr int EXIT_FOLDER_IN_USE = 3; // another copy of the game owns the data folder
 
 int playInWindow()
 {
@@ -29,6 +34,21 @@ int playInWindow()
     // On the way out ~StartUp ends the worker threads before the runtime
     // they post to goes.
     return window.run();
+}
+
+// A second copy in the window: the child or parent sees why no game starts,
+// and no store is read or written.
+int showAlreadyOpen()
+{
+    Runtime runtime(std::make_unique<RealClock>());
+    SdlWindow window(runtime, "mathgame");
+    if (!window.open())
+        return EXIT_FOLDER_IN_USE;
+    const AppConfig product; // the product's colours
+    AlreadyOpenScreen screen(runtime);
+    Logger::info("the window says that the game is already open");
+    window.run();
+    return EXIT_FOLDER_IN_USE;
 }
 
 } // namespace
@@ -56,6 +76,10 @@ int main(int argc, char** argv)
     if (options.mediaSheet)
         return MediaSheet::render(*options.mediaSheet) ? 0 : 1;
 
+    // Every store is read once and written whole, so one copy of the game
+    // owns the data folder for its whole run. The demonstration on a
+    // temporary folder of its own needs none.
+    std::unique_ptr<DataDirectoryLock> lock;
     if (!options.demoDir || options.dataDir) {
         std::string why;
         const auto folder = DataDirectory::path(&why);
@@ -63,8 +87,21 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "mathgame: no data folder: %s; name one with --data-dir\n", why.c_str());
             return EXIT_USAGE;
         }
-        // The run keeps the folder it found, whatever the environment says later.
+        // The run keeps the folder it locked, whatever the environment says later.
         DataDirectory::setOverride(folder);
+        lock = std::make_unique<DataDirectoryLock>(folder);
+        if (lock->state() == DataDirectoryLock::State::HeldElsewhere) {
+            const std::string holder =
+                lock->holder() > 0 ? " (process " + std::to_string(lock->holder()) + ")" : std::string();
+            std::fprintf(stderr,
+                         "mathgame: the game is already open on the data folder %s%s; this copy writes nothing and "
+                         "stops\n",
+                         folder.c_str(), holder.c_str());
+            return options.demoDir ? EXIT_FOLDER_IN_USE : showAlreadyOpen();
+        }
+        if (lock->state() == DataDirectoryLock::State::Unavailable)
+            Logger::warning("the data folder " + folder.string() + " cannot be locked: " + lock->problem() +
+                            "; playing on, but a second copy of the game on this folder would not be stopped");
     }
 
     if (options.demoDir)

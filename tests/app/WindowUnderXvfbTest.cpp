@@ -2,6 +2,7 @@
 // display: after start-up the window shows the selection screen, as the
 // screenshot key of the debug aids records it. Skipped where Xvfb is absent.
 #include "StartUpFixture.h"
+#include "VirtualDisplay.h"
 
 #include "platform/DebugScreenshots.h"
 #include "platform/SdlWindow.h"
@@ -22,49 +23,6 @@
 #include <string>
 
 namespace {
-
-// An X server of our own on a free display, ended with the test.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return;
-        mPid = ::fork();
-        if (mPid == 0) {
-            ::close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-                     static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        // Xvfb writes the display number once it accepts clients.
-        pollfd p{fds[0], POLLIN, 0};
-        char text[32] = {};
-        if (mPid > 0 && ::poll(&p, 1, 15000) == 1 && ::read(fds[0], text, sizeof text - 1) > 0)
-            mDisplay = ":" + std::string(text).substr(0, std::string(text).find('\n'));
-        ::close(fds[0]);
-    }
-    ~VirtualDisplay()
-    {
-        if (mPid > 0) {
-            ::kill(mPid, SIGTERM);
-            ::waitpid(mPid, nullptr, 0);
-        }
-    }
-    const std::string& name() const { return mDisplay; }
-
-private:
-    pid_t mPid = -1;
-    std::string mDisplay;
-};
-
-bool xvfbInstalled()
-{
-    return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
-}
 
 // A key press as the window system delivers it.
 void pushKey(SDL_Keycode key)

@@ -1,0 +1,112 @@
+// A parent who opens the game twice must not erase the child's progress:
+// the game's own executable owns its data folder while it runs, a second
+// copy on that folder says so and writes nothing, and a killed game leaves
+// the folder free for the next one.
+#include "GameProcess.h"
+#include "VirtualDisplay.h"
+
+#include "platform/DataDirectoryLock.h"
+#include "platform/TempDataDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+// Every file of a folder with its bytes.
+Files filesIn(const std::filesystem::path& folder)
+{
+    Files files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        files[entry.path().filename().string()] = bytes.str();
+    }
+    return files;
+}
+
+// A data folder with a child's progress in it, locked by this test as a
+// running game would lock it.
+struct FolderInUse {
+    FolderInUse() : stores(dir.path() / "stores")
+    {
+        std::filesystem::create_directories(stores);
+        std::ofstream(stores / "appData_076.json") << "{\n\"child's progress\": 1\n}\n";
+        lock = std::make_unique<DataDirectoryLock>(stores);
+        before = filesIn(stores);
+    }
+    TempDataDir dir;
+    std::filesystem::path stores;
+    std::unique_ptr<DataDirectoryLock> lock;
+    Files before;
+};
+
+} // namespace
+
+TEST(OneCopyPerDataFolder, TheDemoOnAFolderInUseWritesNothingAndExitsNonZero)
+{
+    FolderInUse folder;
+    ASSERT_TRUE(folder.lock->held()) << folder.lock->problem();
+    const std::filesystem::path pictures = folder.dir.path() / "pictures";
+
+    GameProcess second({{"--demo", pictures.string(), "--data-dir", folder.stores.string()}, {}});
+    const int status = second.wait();
+
+    EXPECT_EQ(status, 3) << second.output();
+    EXPECT_NE(second.output().find("mathgame: the game is already open on the data folder " + folder.stores.string() +
+                                   " (process " + std::to_string(::getpid()) + ")"),
+              std::string::npos)
+        << second.output();
+    EXPECT_EQ(filesIn(folder.stores), folder.before) << "the second copy wrote into the data folder";
+    EXPECT_FALSE(std::filesystem::exists(pictures)) << "nor anywhere else";
+}
+
+TEST(OneCopyPerDataFolder, TheWindowOnAFolderInUseSaysSoAndWritesNothing)
+{
+    if (!xvfbInstalled())
+        GTEST_SKIP() << "Xvfb is not installed";
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
+    FolderInUse folder;
+    ASSERT_TRUE(folder.lock->held()) << folder.lock->problem();
+
+    // The X and desktop-bus libraries keep allocations to the end of a
+    // process, which the leak checker would count against the game.
+    GameProcess second({{"--data-dir", folder.stores.string(), "--lang", "de"},
+                        {{"DISPLAY", display.name()},
+                         {"SDL_VIDEODRIVER", "x11"},
+                         {"SDL_AUDIODRIVER", "dummy"},
+                         {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"}}});
+    ASSERT_TRUE(second.waitForOutput("the window says that the game is already open")) << second.output();
+    // Closing the window (the system's request to end) ends it.
+    second.signal(SIGTERM);
+    EXPECT_EQ(second.wait(), 3) << second.output();
+    EXPECT_NE(second.output().find("the game is already open on the data folder"), std::string::npos);
+    EXPECT_EQ(filesIn(folder.stores), folder.before) << "the second copy wrote into the data folder";
+}
+
+TEST(OneCopyPerDataFolder, TheGameOwnsItsFolderWhileItRunsAndAKilledGameBlocksNoOne)
+{
+    TempDataDir dir;
+    const std::filesystem::path stores = dir.path() / "stores";
+    GameProcess first({{"--demo", (dir.path() / "pictures").string(), "--data-dir", stores.string()}, {}});
+    ASSERT_TRUE(first.waitForOutput("demo: wrote")) << first.output();
+
+    {
+        DataDirectoryLock second(stores);
+        EXPECT_EQ(second.state(), DataDirectoryLock::State::HeldElsewhere) << second.problem();
+        EXPECT_EQ(second.holder(), first.pid());
+    }
+    first.signal(SIGKILL);
+    EXPECT_EQ(first.wait(), -1);
+    DataDirectoryLock next(stores);
+    EXPECT_TRUE(next.held()) << next.problem();
+}
