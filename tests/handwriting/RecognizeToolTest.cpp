@@ -142,7 +142,7 @@ TEST_F(Tool, ALineWithAnInvalidUtf8ByteGetsItsErrorLineAndTheRunGoesOn)
 TEST_F(Tool, NoStrokesIsAnError)
 {
     std::size_t bad = 0;
-    const auto results = run(R"({"strokes": []})" "\n" + sevenLine() + "\n", bad);
+    const auto results = run(std::string(R"({"strokes": []})") + "\n" + sevenLine() + "\n", bad);
     EXPECT_EQ(bad, 1u);
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0], nlohmann::json({{"error", "line 1: no strokes"}}));
@@ -155,10 +155,10 @@ TEST_F(Tool, AnErrorLineQuotesOnlyAShortPrefixOfTheBadToken)
 {
     const std::size_t huge = 200 * 1000;
     const std::string cases[] = {
-        "{\"strokes\": \"" + std::string(huge, 'x'),       // a string never closed
+        "{\"strokes\": \"" + std::string(huge, 'x'),               // a string never closed
         "{\"strokes\": [[[1, 2" + std::string(huge, '0') + "]]]}", // a number beyond a double
-        std::string(huge, 'y'),                                 // no JSON at all
-        "{\"strokes\": \"" + std::string(huge, '\xff') + "\"}", // bytes that are not UTF-8
+        std::string(huge, 'y'),                                    // no JSON at all
+        "{\"strokes\": \"" + std::string(huge, '\xff') + "\"}",    // bytes that are not UTF-8
     };
     for (const std::string& line : cases) {
         std::size_t bad = 0;
