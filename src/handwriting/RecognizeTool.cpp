@@ -80,6 +80,18 @@ AreaRecord oneArea(std::vector<Stroke> strokes)
     return area;
 }
 
+// The parser's message with the input it quotes (a token, which may be the
+// whole line) cut to a short prefix: a 100 MB string gives a short line.
+std::string withShortQuote(const std::string& message)
+{
+    constexpr std::size_t shown = 32;
+    const std::size_t open = message.find('\'');
+    const std::size_t close = message.rfind('\'');
+    if (open == std::string::npos || close <= open || close - open - 1 <= shown)
+        return message;
+    return message.substr(0, open + 1 + shown) + "..." + message.substr(close);
+}
+
 std::string errorLine(std::size_t lineNumber, const std::string& what)
 {
     // The message may quote the line's bytes, which need not be UTF-8: such
@@ -158,12 +170,19 @@ std::string RecognizeTool::processLine(const std::string& line, std::size_t line
     try {
         strokes = parseStrokes(json::parse(line));
     } catch (const json::exception& e) {
-        return errorLine(lineNumber, std::string("not JSON: ") + e.what());
+        return errorLine(lineNumber, "not JSON: " + withShortQuote(e.what()));
     } catch (const std::runtime_error& e) {
         return errorLine(lineNumber, e.what());
     }
+    // A board sends nothing when nothing was written, nor for taps alone:
+    // there is no request to answer.
+    if (strokes.empty())
+        return errorLine(lineNumber, "no strokes");
+    const RecognitionRequest request = group(strokes, mGrouping);
+    if (request.empty())
+        return errorLine(lineNumber, "no strokes: only taps, which the board does not send");
     try {
-        const RecognitionReply reply = mVecl->mg(group(strokes, mGrouping));
+        const RecognitionReply reply = mVecl->mg(request);
         return json{{"reply", reply.elements}, {"text", text(reply)}}.dump();
     } catch (const std::exception& e) {
         // One line that cannot be answered must not cost the lines after it.

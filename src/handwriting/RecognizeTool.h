@@ -14,8 +14,10 @@ class Vecl;
 // The command-line recognizer: reads written answers as JSON lines
 // {"strokes": [[[x, y], ...], ...]} (board pixels, y down), groups each
 // line's strokes into areas, runs the recognizer on them and writes one JSON
-// line per answer: {"reply": [nine integers], "text": "..."}. A bad line gets
-// {"error": "line N: ..."} in its place and the run goes on.
+// line per answer: {"reply": [nine integers], "text": "..."}. A bad line (not
+// JSON, no strokes, only taps: nothing a board would send) gets
+// {"error": "line N: ..."} in its place, quoting at most a short prefix of
+// the input, and the run goes on.
 class RecognizeTool {
 public:
     // How a line's strokes become areas.

@@ -96,18 +96,26 @@ bool writeFile(const std::filesystem::path& path, const std::string& contents, i
 
 } // namespace
 
-bool AtomicFile::write(const std::filesystem::path& path, const std::string& contents)
+bool AtomicFile::write(const std::filesystem::path& path, const std::string& contents, std::string* failure)
 {
+    const auto fail = [&](const std::string& what) {
+        const std::string message = what + ": " + std::strerror(errno);
+        if (failure)
+            *failure = message;
+        else
+            Logger::error(message);
+        return false;
+    };
     ignoreFileSizeSignal();
     std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
     std::filesystem::path temporary = directory / (temporaryPrefix(path) + std::to_string(::getpid()));
     if (!writeFile(temporary, contents, O_CREAT | O_TRUNC)) {
-        Logger::error("cannot write " + temporary.string() + ": " + std::strerror(errno));
+        fail("cannot write " + temporary.string());
         ::unlink(temporary.c_str());
         return false;
     }
     if (renameFile(temporary.c_str(), path.c_str()) != 0) {
-        Logger::error("cannot replace " + path.string() + ": " + std::strerror(errno));
+        fail("cannot replace " + path.string());
         ::unlink(temporary.c_str());
         return false;
     }

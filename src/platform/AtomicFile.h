@@ -15,9 +15,10 @@
 // write starts.
 class AtomicFile {
 public:
-    // False, logged, when any step fails; the old file is then untouched and
-    // the temporary file removed.
-    static bool write(const std::filesystem::path& path, const std::string& contents);
+    // False when any step fails; the old file is then untouched and the
+    // temporary file removed. The failure is logged, or, when `failure` is
+    // given, described there for the caller to report.
+    static bool write(const std::filesystem::path& path, const std::string& contents, std::string* failure = nullptr);
 
     enum class ReadResult {
         Read,            // contents holds the whole file

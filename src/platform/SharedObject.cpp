@@ -1,6 +1,8 @@
 #include "platform/SharedObject.h"
 
+#include <unistd.h>
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <map>
 #include <stdexcept>
@@ -9,6 +11,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
+#include "platform/LenientJson.h"
 #include "platform/Logger.h"
 
 namespace {
@@ -79,6 +82,36 @@ std::string fileText(const StoredValue::Map& data)
     return text;
 }
 
+// A key as a log line shows it: quoted, at most a short prefix of it.
+std::string quotedKey(const std::string& key)
+{
+    constexpr std::size_t shown = 40;
+    std::string text = key.size() > shown ? key.substr(0, shown) + "..." : key;
+    return compact(nlohmann::json(text));
+}
+
+// Keeps the bytes of `path` under the first free name of `to`, `to`-1, ...
+// while `path` itself stays: a hard link where the file system has them,
+// else a new file holding `bytes`. Returns the name used, or an empty path.
+std::filesystem::path keepCopy(const std::filesystem::path& path, const std::string& bytes,
+                               const std::filesystem::path& to)
+{
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::filesystem::path candidate = to;
+        if (attempt > 0)
+            candidate += "-" + std::to_string(attempt);
+        if (::link(path.c_str(), candidate.c_str()) == 0)
+            return candidate;
+        if (errno == EEXIST)
+            continue;
+        std::error_code error;
+        if (!std::filesystem::exists(candidate, error) && AtomicFile::writeNew(candidate, bytes))
+            return candidate;
+        return {};
+    }
+    return {};
+}
+
 } // namespace
 
 bool SharedObject::isValidName(const std::string& name)
@@ -94,7 +127,7 @@ bool SharedObject::isValidName(const std::string& name)
     return true;
 }
 
-std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name)
+std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, const KnownKeys& knownKeys)
 {
     if (!isValidName(name)) {
         Logger::error("refused store name \"" + name + "\"");
@@ -105,7 +138,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name)
     auto it = stores.find(path);
     if (it != stores.end())
         return it->second;
-    std::shared_ptr<SharedObject> store(new SharedObject(name, path));
+    std::shared_ptr<SharedObject> store(new SharedObject(name, path, knownKeys));
     store->load();
     stores.emplace(path, store);
     return store;
@@ -116,8 +149,9 @@ void SharedObject::closeAll()
     openStores().clear();
 }
 
-SharedObject::SharedObject(std::string name, std::filesystem::path path)
-    : mName(std::move(name)), mPath(std::move(path)), mData(std::make_shared<StoredValue::Map>())
+SharedObject::SharedObject(std::string name, std::filesystem::path path, KnownKeys knownKeys)
+    : mName(std::move(name)), mPath(std::move(path)), mKnownKeys(std::move(knownKeys)),
+      mData(std::make_shared<StoredValue::Map>())
 {
 }
 
@@ -147,12 +181,47 @@ void SharedObject::load()
         setAside("nested deeper than " + std::to_string(MAX_NESTING) + " levels");
         return;
     }
-    auto json = nlohmann::json::parse(bytes, nullptr, false);
+    LenientJson::Mended mended;
+    auto json = LenientJson::parse(bytes, mended);
     if (json.is_discarded() || !json.is_object()) {
         setAside(json.is_discarded() ? "not JSON" : "not a JSON object");
         return;
     }
-    mData = StoredValue::fromJson(json).asMap();
+    if (mended.any())
+        Logger::warning("store " + mPath.string() + ": " + std::to_string(mended.numbers) +
+                        " number(s) beyond what it can hold read as null, " + std::to_string(mended.strings) +
+                        " string(s) with bytes that are not UTF-8 or not allowed read with replacement characters");
+    auto values = StoredValue::fromJson(json).asMap();
+    const bool dropped = dropUnknownKeys(*values, bytes);
+    mData = values;
+    // Written at once, so that the next start finds those keys no more.
+    if (dropped)
+        flush();
+}
+
+bool SharedObject::dropUnknownKeys(StoredValue::Map& values, const std::string& bytes)
+{
+    std::vector<std::string> unknown;
+    for (const auto& entry : values)
+        if (!mKnownKeys.contains(entry.first))
+            unknown.push_back(entry.first);
+    if (unknown.empty())
+        return false;
+    for (const auto& key : unknown)
+        values.erase(key);
+    std::string named = quotedKey(unknown.front());
+    if (unknown.size() > 1)
+        named += " and " + std::to_string(unknown.size() - 1) + " more";
+    std::filesystem::path aside = mPath;
+    aside += ".unknown-" + timeStamp();
+    const std::filesystem::path kept = keepCopy(mPath, bytes, aside);
+    if (kept.empty())
+        Logger::error("store " + mPath.string() + " holds key(s) it does not know (" + named +
+                      "); they could not be kept aside and are dropped");
+    else
+        Logger::warning("store " + mPath.string() + " holds key(s) it does not know (" + named +
+                        "); the file is kept as " + kept.string() + " and the store goes on without them");
+    return true;
 }
 
 void SharedObject::setAside(const std::string& reason)
@@ -170,25 +239,44 @@ void SharedObject::setAside(const std::string& reason)
                     ", starting empty");
 }
 
+void SharedObject::reportFailure(const std::string& why)
+{
+    if (!mFailing)
+        Logger::error("store " + mName + " not written: " + why +
+                      "; its values stay in memory and every later save tries again");
+    mFailing = true;
+}
+
 bool SharedObject::flush()
 {
     if (mWriteBlocked) {
-        Logger::error("store " + mName + " not written: its file could not be read or set aside");
+        reportFailure("its file could not be read or set aside");
         return false;
     }
-    std::string contents = fileText(*mData);
-    if (contents.size() > MAX_FILE_BYTES) {
-        // It could not be read back: the file it would replace is kept.
-        Logger::error("store " + mName + " not written: " + std::to_string(contents.size()) +
-                      " bytes is more than a store may hold; its values stay in memory");
+    const std::filesystem::path directory = mPath.parent_path();
+    std::error_code error;
+    if (!std::filesystem::is_directory(directory, error)) {
+        std::filesystem::create_directories(directory, error);
+        if (error || !std::filesystem::is_directory(directory, error)) {
+            reportFailure("cannot create the directory " + directory.string() +
+                          (error ? ": " + error.message() : std::string()));
+            return false;
+        }
+    }
+    const std::string contents = fileText(*mData);
+    if (contents.size() > MAX_FILE_BYTES && !mReportedTooLarge) {
+        mReportedTooLarge = true;
+        Logger::error("store " + mName + " holds " + std::to_string(contents.size()) + " bytes, more than " +
+                      std::to_string(MAX_FILE_BYTES) + " that are read back; written all the same");
+    }
+    std::string failure;
+    if (!AtomicFile::write(mPath, contents, &failure)) {
+        reportFailure(failure);
         return false;
     }
-    if (!DataDirectory::ensureExists(mPath.parent_path()))
-        return false;
-    if (!AtomicFile::write(mPath, contents)) {
-        Logger::error("store " + mName + " not written; its values stay in memory");
-        return false;
-    }
+    if (mFailing)
+        Logger::info("store " + mName + " written again");
+    mFailing = false;
     return true;
 }
 

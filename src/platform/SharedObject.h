@@ -5,30 +5,46 @@
 #include <memory>
 #include <string>
 
+#include "platform/KnownKeys.h"
 #include "platform/StoredValue.h"
 
 // A local persistent store: a map of values kept between runs, one JSON file
 // per store ("NAME.json") in the data directory (DataDirectory).
 //
 // getLocal opens a store once per run; asking again for the same name gives
-// the same object. A file that cannot be parsed is renamed aside
+// the same object. Its owner names the top-level keys it uses (KnownKeys);
+// keys beyond them are no part of the store: they are not loaded, the file
+// that held them is kept as "NAME.json.unknown-<time>" and the store is
+// written again without them, once.
+//
+// A file that cannot be parsed is renamed aside
 // ("NAME.json.corrupt-<time>"), reported, and the store starts empty; its
 // bytes are never overwritten. So is a file that is not a regular file (a
 // FIFO, a device), one larger than MAX_FILE_BYTES and one nested deeper than
 // MAX_NESTING: a store is small and a few levels deep, so such a file is no
 // store, and reading it whole could block, exhaust memory or the stack.
+// A file that is sound JSON but for single values (a number beyond a
+// double, a string with bytes that are not UTF-8) is read with those values
+// mended (null, replacement characters; see LenientJson), for the owner to
+// repair like any other bad value.
+//
 // Opening a store also removes the temporary files that interrupted writes
 // of it left behind. flush() writes the whole store atomically, one
-// top-level key per line. Main thread only.
+// top-level key per line, whatever its size: an owner keeps its own values
+// far below MAX_FILE_BYTES, so that what it writes is read again. Main
+// thread only.
 class SharedObject {
 public:
-    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024; // far above any real progress
+    // The most that is read: four times the progress of every topic and
+    // play mode of this product, each at full stars.
+    static constexpr std::size_t MAX_FILE_BYTES = 1024 * 1024;
     static constexpr int MAX_NESTING = 32; // arrays and maps within each other, the store's own map included
 
     // Throws std::invalid_argument for a name that is not a plain store name
     // (letters, digits, '_', '-', '.', not starting with '.'): store names are
     // the program's own, never paths.
-    static std::shared_ptr<SharedObject> getLocal(const std::string& name);
+    // `knownKeys` takes effect when the store is first opened in this run.
+    static std::shared_ptr<SharedObject> getLocal(const std::string& name, const KnownKeys& knownKeys = {});
 
     static bool isValidName(const std::string& name);
 
@@ -43,23 +59,35 @@ public:
     StoredValue::Map& data() { return *mData; }
     const StoredValue::Map& data() const { return *mData; }
 
-    // Writes the whole store; false, logged, when it could not be written
-    // (a store that would be too large to read back is not written). The
-    // values stay in memory either way, so a later flush can succeed.
+    // Writes the whole store, never refused for its size (a store grown past
+    // MAX_FILE_BYTES is written and reported: it will be set aside when next
+    // read); false when it could not be written (a full disk, a read-only
+    // folder). The values stay in memory, so the next flush writes them. A
+    // failure is logged once, not at every flush that fails after it; the
+    // first flush that succeeds again says so.
     bool flush();
 
     // Empties the store and removes its file.
     void clear();
 
 private:
-    SharedObject(std::string name, std::filesystem::path path);
+    SharedObject(std::string name, std::filesystem::path path, KnownKeys knownKeys);
     void load();
     // Renames the file aside, reported with the reason; starts empty.
     void setAside(const std::string& reason);
+    // Takes the keys the owner does not know out of `values`; when there
+    // were any (true), keeps the file's bytes aside.
+    bool dropUnknownKeys(StoredValue::Map& values, const std::string& bytes);
+    // Logs a failed write unless the one before failed too.
+    void reportFailure(const std::string& why);
 
     std::string mName;
     std::filesystem::path mPath;
+    KnownKeys mKnownKeys;
     std::shared_ptr<StoredValue::Map> mData;
+    // True while writes fail: only the first failure is logged.
+    bool mFailing = false;
+    bool mReportedTooLarge = false;
     // True when an existing file could not be read or set aside: flushing
     // would then destroy bytes the user may still need, so it is refused.
     bool mWriteBlocked = false;

@@ -2,6 +2,7 @@
 
 #include "platform/Capabilities.h"
 #include "platform/Event.h"
+#include "platform/KnownKeys.h"
 #include "platform/Logger.h"
 #include "platform/NativeApplication.h"
 #include "platform/Runtime.h"
@@ -38,6 +39,28 @@ StoredValue& elementOf(StoredValue::Array& array, std::size_t index, bool wantAr
     return array[index];
 }
 
+// The keys of the progress object: each plain (suffix 0) or followed by a
+// storage suffix.
+KnownKeys progressKeys()
+{
+    return KnownKeys()
+        .numbered(kGameProgress)
+        .numbered(kTotalNumberOfStars)
+        .numbered(kGameTaskRange)
+        .numbered(kGameTaskType);
+}
+
+KnownKeys appConfigKeys()
+{
+    return KnownKeys()
+        .name("selectedApp")
+        .name("mathLocalization")
+        .name("decimalLocalization")
+        .name("firstBirdLaunched")
+        .name("firstGravityCompleted")
+        .name("firstTrickShotCompleted");
+}
+
 double uniformRandom()
 {
     static std::mt19937 generator{std::random_device{}()};
@@ -50,7 +73,7 @@ GameEngine::GameEngine(Main* app) : mApp(app)
 {
     initSharedObject();
 
-    mMultiAppSO = SharedObject::getLocal("appConfig" + AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX);
+    mMultiAppSO = SharedObject::getLocal("appConfig" + AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX, appConfigKeys());
     SharedObject& config = *mMultiAppSO;
     bool wrote = false;
     readInt(config, "selectedApp", 1, 21, 1, wrote);
@@ -108,7 +131,8 @@ void GameEngine::switchSharedObject()
 
 void GameEngine::initSharedObject()
 {
-    mSO = SharedObject::getLocal(AppSettings::SHARED_OBJECT_NAME + AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX);
+    mSO = SharedObject::getLocal(AppSettings::SHARED_OBJECT_NAME + AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX,
+                                 progressKeys());
     mSharedObjectInitialized = true;
     if (loadProgress(kGameProgress, kTotalNumberOfStars))
         flushProgress();
@@ -520,8 +544,10 @@ void GameEngine::flushProgress()
 {
     if (!mSO)
         return;
+    const bool wasPending = mProgressFlushPending;
     mProgressFlushPending = !mSO->flush();
-    if (mProgressFlushPending)
+    // Said once; the store itself reports the cause.
+    if (mProgressFlushPending && !wasPending)
         Logger::warning("progress not written; it is kept in memory and written again at the next change");
 }
 
@@ -529,8 +555,9 @@ void GameEngine::flushAppConfig()
 {
     if (!mMultiAppSO)
         return;
+    const bool wasPending = mAppConfigFlushPending;
     mAppConfigFlushPending = !mMultiAppSO->flush();
-    if (mAppConfigFlushPending)
+    if (mAppConfigFlushPending && !wasPending)
         Logger::warning("settings not written; they are kept in memory and written again at the next change");
 }
 

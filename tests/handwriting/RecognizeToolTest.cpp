@@ -110,15 +110,14 @@ TEST_F(Tool, ReadsALineAndReportsBadLinesByNumber)
     const auto results = run(sevenLine() + "\n" + "not json\n" + "\n" + R"({"strokes": [[[1, 2], [3]]]})" + "\n" +
                                  R"({"lines": []})" + "\n" + R"({"strokes": [[[1, 1]]]})" + "\n" + sevenLine() + "\n",
                              bad);
-    EXPECT_EQ(bad, 3u);
+    EXPECT_EQ(bad, 4u);
     ASSERT_EQ(results.size(), 6u) << "the blank line is skipped";
     EXPECT_EQ(results[0]["reply"], nlohmann::json({-1, 7, -1, -1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(results[0]["text"], "7");
     EXPECT_TRUE(results[1]["error"].get<std::string>().starts_with("line 2: not JSON"));
     EXPECT_EQ(results[2]["error"], "line 4: stroke 0: a point is not [x, y]");
     EXPECT_EQ(results[3]["error"], "line 5: no \"strokes\"");
-    EXPECT_EQ(results[4]["reply"], nlohmann::json({10, 10, -1, -1, -1, -1, -1, -1, -1}))
-        << "only a tap: nothing to read";
+    EXPECT_EQ(results[4]["error"], "line 6: no strokes: only taps, which the board does not send");
     EXPECT_EQ(results[5], results[0]) << "the tool goes on after bad lines, and answers alike";
 }
 
@@ -136,4 +135,38 @@ TEST_F(Tool, ALineWithAnInvalidUtf8ByteGetsItsErrorLineAndTheRunGoesOn)
         EXPECT_TRUE(results[i]["error"].get<std::string>().starts_with("line " + std::to_string(i + 1) + ": not JSON"))
             << results[i];
     EXPECT_EQ(results[3]["text"], "7");
+}
+
+// What the README lists as errors is an error line: nothing written is no
+// request a board would send, so there is no reply to give.
+TEST_F(Tool, NoStrokesIsAnError)
+{
+    std::size_t bad = 0;
+    const auto results = run(std::string(R"({"strokes": []})") + "\n" + sevenLine() + "\n", bad);
+    EXPECT_EQ(bad, 1u);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0], nlohmann::json({{"error", "line 1: no strokes"}}));
+    EXPECT_EQ(results[1]["text"], "7");
+}
+
+// An error line quotes at most a short prefix of the bad input, however long
+// the bad token is.
+TEST_F(Tool, AnErrorLineQuotesOnlyAShortPrefixOfTheBadToken)
+{
+    const std::size_t huge = 200 * 1000;
+    const std::string cases[] = {
+        "{\"strokes\": \"" + std::string(huge, 'x'),               // a string never closed
+        "{\"strokes\": [[[1, 2" + std::string(huge, '0') + "]]]}", // a number beyond a double
+        std::string(huge, 'y'),                                    // no JSON at all
+        "{\"strokes\": \"" + std::string(huge, '\xff') + "\"}",    // bytes that are not UTF-8
+    };
+    for (const std::string& line : cases) {
+        std::size_t bad = 0;
+        const auto results = run(line + "\n", bad);
+        EXPECT_EQ(bad, 1u);
+        ASSERT_EQ(results.size(), 1u);
+        const std::string error = results[0]["error"].get<std::string>();
+        EXPECT_TRUE(error.starts_with("line 1: not JSON")) << error.substr(0, 200);
+        EXPECT_LT(error.size(), 300u) << error.substr(0, 200);
+    }
 }

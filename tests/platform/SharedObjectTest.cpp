@@ -13,9 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include "LogCapture.h"
 #include "TempDataDir.h"
+
 #include "platform/AtomicFile.h"
+#include "platform/KnownKeys.h"
+#include "platform/LenientJson.h"
+#include "platform/Logger.h"
 #include "platform/SharedObject.h"
 
 namespace {
@@ -250,11 +255,6 @@ TEST(SharedObject, FailedWritesLeaveTheOldFileIntactAndKeepValuesForTheNextFlush
                  store.data().erase("big");
              };
          }},
-        {"more than a store may hold",
-         [](SharedObject& store) -> std::function<void()> {
-             store.data()["big"] = std::string(SharedObject::MAX_FILE_BYTES, 'x');
-             return [&store] { store.data().erase("big"); };
-         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -281,6 +281,166 @@ TEST(SharedObject, FailedWritesLeaveTheOldFileIntactAndKeepValuesForTheNextFlush
         ASSERT_TRUE(store->flush());
         SharedObject::closeAll();
         EXPECT_EQ(SharedObject::getLocal("appData_076")->data().at("stars").asInt(), 2);
+    }
+}
+
+// Whatever stops a write, it is logged once, not at every flush that fails
+// after it; each flush tries again, and the first that succeeds says so.
+TEST(SharedObject, AFailingWriteIsLoggedOnceAndRetriedAtEveryFlush)
+{
+    TempDataDir dir;
+    auto store = SharedObject::getLocal("appData_076");
+    bool fail = true;
+    int attempts = 0;
+    AtomicFile::setRenameFunctionForTesting([&](const char* from, const char* to) {
+        ++attempts;
+        errno = ENOSPC;
+        return fail ? -1 : std::rename(from, to);
+    });
+    std::vector<std::string> lines;
+    Logger::setSink([&](Logger::Level, const std::string& line) { lines.push_back(line); });
+    for (int frame = 0; frame < 60; ++frame) {
+        store->data()["stars"] = frame;
+        EXPECT_FALSE(store->flush());
+    }
+    EXPECT_EQ(attempts, 60) << "every flush tries again";
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("appData_076"), std::string::npos);
+    EXPECT_NE(lines[0].find("No space left"), std::string::npos) << lines[0];
+
+    fail = false;
+    EXPECT_TRUE(store->flush());
+    EXPECT_TRUE(store->flush());
+    Logger::setSink({});
+    AtomicFile::setRenameFunctionForTesting({});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("written again"), std::string::npos);
+    SharedObject::closeAll();
+    EXPECT_EQ(SharedObject::getLocal("appData_076")->data().at("stars").asInt(), 59);
+}
+
+// Keys the owner does not name are not carried on: the file that held them
+// is kept aside once, and the store is written again without them at once.
+TEST(SharedObject, KeysTheOwnerDoesNotKnowAreKeptAsideOnceAndNotCarriedOn)
+{
+    const KnownKeys known = KnownKeys().name("selectedApp").numbered("gameProgress");
+    const std::vector<std::string> knownNames = {"selectedApp", "gameProgress", "gameProgress7", "gameProgress-3",
+                                                 "gameProgress2147483647"};
+    const std::vector<std::string> unknownNames = {"bulk",          "gameProgress07", "gameProgressX",
+                                                   "gameProgress0", "gameProgress+7", "gameProgress2147483648",
+                                                   "selectedApp1",  "gameprogress7"};
+    TempDataDir dir;
+    const auto path = dir.path() / "appData_076.json";
+    nlohmann::json file = nlohmann::json::object();
+    for (const auto& name : knownNames)
+        file[name] = 3;
+    for (const auto& name : unknownNames)
+        file[name] = 4;
+    // Close to what a store may read, its bulk an unknown key.
+    file["bulk"] = std::string(SharedObject::MAX_FILE_BYTES - 4096, 'x');
+    const std::string bytes = file.dump();
+    ASSERT_LE(bytes.size(), SharedObject::MAX_FILE_BYTES);
+    writeFile(path, bytes);
+    {
+        LogCapture log;
+        auto store = SharedObject::getLocal("appData_076", known);
+        EXPECT_TRUE(log.contains("does not know"));
+        std::vector<std::string> loaded;
+        for (const auto& entry : store->data())
+            loaded.push_back(entry.first);
+        std::vector<std::string> expected = knownNames;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(loaded, expected);
+    }
+    // Kept aside byte for byte; the store file holds the known keys only.
+    std::vector<std::filesystem::path> aside;
+    for (const auto& file : filesIn(dir.path()))
+        if (file.filename().string().starts_with("appData_076.json.unknown-"))
+            aside.push_back(file);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(aside[0]), bytes);
+    const auto written = nlohmann::json::parse(readFile(path));
+    EXPECT_EQ(written.size(), knownNames.size());
+    EXPECT_LT(readFile(path).size(), 1000u);
+
+    // The next start finds nothing to set aside.
+    SharedObject::closeAll();
+    LogCapture log;
+    auto again = SharedObject::getLocal("appData_076", known);
+    EXPECT_EQ(again->data().size(), knownNames.size());
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(filesIn(dir.path()).size(), 2u);
+}
+
+// A file that is sound JSON but for one value is no bad file: the value is
+// read as a bad value of its own (null, or a string with replacement
+// characters) and everything else is kept, whether the value sits in a
+// known key (for the owner to repair) or in an unknown one (dropped).
+TEST(SharedObject, OneBadValueInSoundJsonIsReadAsABadValueNotABadFile)
+{
+    struct Case {
+        const char* label;
+        std::string value; // the JSON text of the bad value
+        StoredValue read;  // what the store reads in its place
+    };
+    const std::string replacement = "\xEF\xBF\xBD";
+    const Case cases[] = {
+        {"a number beyond a double", "1e400", StoredValue()},
+        {"a negative number beyond a double", "-1.5E+999", StoredValue()},
+        {"an integer of 400 digits", std::string(400, '9'), StoredValue()},
+        {"a byte that is not UTF-8",
+         "\"a\xff"
+         "b\"",
+         StoredValue("a" + replacement + "b")},
+        {"a sequence cut short", "\"\xe2\x82\"", StoredValue(replacement + replacement)},
+        {"an overlong form", "\"\xc0\xaf\"", StoredValue(replacement + replacement)},
+        {"an encoded surrogate", "\"\xed\xa0\x80\"", StoredValue(replacement + replacement + replacement)},
+        {"an unescaped control character", "\"a\x01\"", StoredValue("a\x01")},
+        {"a lone surrogate escape", "\"\\ud800x\"", StoredValue(replacement + "x")},
+        {"an unknown escape", "\"\\x41\"", StoredValue(replacement + "41")},
+        {"bad values nested in a record", "[[0, true, 1e400, 0], [\"\xff\", true]]",
+         StoredValue::arrayOf({StoredValue::arrayOf({0, true, StoredValue(), 0}),
+                               StoredValue::arrayOf({StoredValue(replacement), true})})},
+    };
+    const KnownKeys known = KnownKeys().numbered("gameProgress").name("stars");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const char* key : {"gameProgress7", "notOurs"}) {
+            SCOPED_TRACE(key);
+            TempDataDir dir;
+            writeFile(dir.path() / "appData_076.json", "{\"stars\": 3, \"" + std::string(key) + "\": " + c.value +
+                                                           ", \"note\": \"x\xfey\", \"gameProgress1\": [1, 2e999]}");
+            LogCapture log;
+            auto store = SharedObject::getLocal("appData_076", known);
+            EXPECT_FALSE(log.contains("corrupt"));
+            EXPECT_EQ(store->data()["stars"].asInt(), 3);
+            EXPECT_TRUE(store->data()["gameProgress1"] == StoredValue::arrayOf({1, StoredValue()}));
+            if (std::string(key) == "notOurs") {
+                EXPECT_EQ(store->data().count(key), 0u);
+            } else {
+                EXPECT_TRUE(store->data()[key] == c.read)
+                    << nlohmann::json(store->data()[key].toJson())
+                           .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            }
+            for (const auto& file : filesIn(dir.path()))
+                EXPECT_EQ(file.filename().string().find("corrupt"), std::string::npos) << file;
+        }
+    }
+}
+
+// Text that is no JSON for other reasons stays a bad file, mended or not.
+TEST(SharedObject, MendingValuesDoesNotMakeBrokenTextJson)
+{
+    for (const std::string bytes : {"{\"a\": 1e400", "{\"a\": \"\xff}", "{\"a\": 01}", "{\"a\": 1e400 2}",
+                                    "{\"a\": [1e400,]}", "{\"a\": -}", "{\"a\": 1.e5}"}) {
+        SCOPED_TRACE(bytes);
+        LenientJson::Mended mended;
+        EXPECT_TRUE(LenientJson::parse(bytes, mended).is_discarded());
+        TempDataDir dir;
+        writeFile(dir.path() / "appData_076.json", bytes);
+        LogCapture log;
+        EXPECT_TRUE(SharedObject::getLocal("appData_076")->data().empty());
+        EXPECT_TRUE(log.contains("corrupt"));
     }
 }
 

@@ -569,3 +569,181 @@ TEST_F(GameEngineTest, SwitchingTheProgressObjectKeepsItsSuffixedKeys)
     EXPECT_EQ(engine->getSelectedApp(), 2);
     EXPECT_EQ(stored("appConfig_076")["selectedApp"], 2);
 }
+
+namespace {
+
+// The storage suffixes of the product's six topics, one per play mode.
+std::vector<int> productSuffixes()
+{
+    std::vector<int> suffixes;
+    for (int topic = 0; topic < 6; ++topic) {
+        const int trainer = 4 * topic + 1, fendrix = trainer + 1, gravity = trainer + 2, trickShot = trainer + 3;
+        for (int suffix : {trainer, fendrix, gravity, trickShot, gravity + 100, trickShot + 100, trickShot + 200})
+            suffixes.push_back(suffix);
+    }
+    return suffixes;
+}
+
+} // namespace
+
+// A progress file close to what a store reads, its bulk a key the game does
+// not know: every topic chosen and level won afterwards reaches the disk and
+// is there at the next start; the unknown key is kept aside once and no
+// longer carried.
+TEST_F(GameEngineTest, AnUnknownBulkNeverCostsAWonLevel)
+{
+    {
+        auto engine = run();
+        chooseTopic(*engine, 1);
+        engine->levelCompleted(0);
+    }
+    json progress = stored("appData_076");
+    progress["someoneElses"] = std::string(SharedObject::MAX_FILE_BYTES - 30000, 'x');
+    writeFile("appData_076", progress.dump());
+    ASSERT_LT(fs::file_size(file("appData_076")), SharedObject::MAX_FILE_BYTES);
+    {
+        auto engine = run();
+        for (int suffix : {2, 3, 4, 5}) {
+            chooseTopic(*engine, suffix);
+            engine->levelCompleted(0);
+            EXPECT_EQ(stored("appData_076")["gameProgress" + std::to_string(suffix)][0][0][0][2], 1) << suffix;
+        }
+    }
+    auto engine = run();
+    for (int suffix : {1, 2, 3, 4, 5}) {
+        chooseTopic(*engine, suffix);
+        EXPECT_EQ(engine->getLevelNumberOfStars(0), 1) << suffix;
+        EXPECT_EQ(engine->getTotalNumberOfStarsBundle(suffix), 1) << suffix;
+    }
+    EXPECT_FALSE(stored("appData_076").contains("someoneElses"));
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(mDir))
+        aside += entry.path().filename().string().starts_with("appData_076.json.unknown-") ? 1 : 0;
+    EXPECT_EQ(aside, 1);
+}
+
+// What the game writes it can always read again: every topic and play mode
+// at full progress, each record as long as it can be, is far below what a
+// store reads.
+TEST_F(GameEngineTest, EveryTopicAtFullProgressIsWrittenAndReadBack)
+{
+    const int need = 1000000000; // the longest need a record may hold
+    const int full = 14 * 3 + 1; // the stars of one range and task type: 14 regular levels, the star level
+    json levels = json::array();
+    for (int level = 0; level < 15; ++level)
+        levels.push_back(level == 14 ? json::array({1, true, 1, need}) : json::array({0, true, 3, 0}));
+    const json fullTable =
+        json::array({json::array({levels, levels, levels, levels}), json::array({levels, levels, levels, levels}),
+                     json::array({levels, levels, levels, levels}), json::array({levels, levels, levels, levels}),
+                     json::array({levels, levels, levels, levels}), json::array({levels, levels, levels, levels})});
+    const json fullTotals = json::array({json::array({full, full, full, full}), json::array({full, full, full, full}),
+                                         json::array({full, full, full, full}), json::array({full, full, full, full}),
+                                         json::array({full, full, full, full}), json::array({full, full, full, full})});
+    std::vector<int> suffixes = productSuffixes();
+    suffixes.push_back(0);
+    json progress = json::object();
+    for (int suffix : suffixes) {
+        progress[GameEngine::suffixedKey("gameProgress", suffix)] = fullTable;
+        progress[GameEngine::suffixedKey("totalNumberOfStars", suffix)] = fullTotals;
+        progress[GameEngine::suffixedKey("gameTaskRange", suffix)] = 5;
+        progress[GameEngine::suffixedKey("gameTaskType", suffix)] = 3;
+    }
+    writeFile("appData_076", progress.dump());
+    {
+        auto engine = run();
+        chooseTopic(*engine, 224);
+        engine->levelCompleted(0); // the game writes it all
+    }
+    EXPECT_EQ(stored("appData_076"), progress);
+    EXPECT_LT(fs::file_size(file("appData_076")), SharedObject::MAX_FILE_BYTES / 4);
+
+    std::vector<std::string> warnings;
+    Logger::setSink([&](Logger::Level level, const std::string& line) {
+        if (level >= Logger::Level::Warning)
+            warnings.push_back(line);
+    });
+    auto engine = run();
+    for (int suffix : suffixes) {
+        chooseTopic(*engine, suffix);
+        EXPECT_EQ(engine->mGameProgress.toJson(), fullTable) << suffix;
+        EXPECT_EQ(engine->getTotalNumberOfStarsBundle(suffix), 24 * full) << suffix;
+    }
+    EXPECT_EQ(warnings.size(), 0u);
+}
+
+// A value out of range or a byte that is not UTF-8 in an otherwise sound
+// file is a bad value of its own record, repaired like any other; the rest
+// of the file, every other star included, is kept.
+TEST_F(GameEngineTest, OneBadValueCostsOnlyItsOwnRecord)
+{
+    struct Case {
+        const char* label;
+        std::string badValue;
+    };
+    const Case cases[] = {
+        {"a star count beyond a double", "1e400"},
+        {"a star count holding a byte that is not UTF-8", "\"\xff\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        removeStores();
+        {
+            auto engine = run();
+            chooseTopic(*engine, 7);
+            for (unsigned level = 0; level < 4; ++level)
+                engine->levelCompleted(level);
+            chooseTopic(*engine, 8);
+            engine->levelCompleted(0);
+        }
+        // Level 2 of topic 7 spoiled, and an unknown key holding both faults.
+        std::string text = stored("appData_076").dump();
+        const std::string record = "[0,true,1,0]";
+        const std::string levels = "[[0,true,1,0],[0,true,1,0],[0,true,1,0],[0,true,1,0],";
+        const auto at = text.find(levels, text.find("\"gameProgress7\""));
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at + 1 + 2 * (record.size() + 1), record.size(), "[0,true," + c.badValue + ",0]");
+        text.insert(1, "\"theirs\": [1e400, \"\xc3\x28\"], ");
+        writeFile("appData_076", text);
+
+        auto engine = run();
+        chooseTopic(*engine, 7);
+        EXPECT_EQ(engine->getLevelNumberOfStars(0), 1);
+        EXPECT_EQ(engine->getLevelNumberOfStars(1), 1);
+        EXPECT_EQ(engine->getLevelNumberOfStars(2), 0) << "its record is new";
+        EXPECT_EQ(engine->getLevelNumberOfStars(3), 1);
+        EXPECT_EQ(engine->getTotalNumberOfStars(), 3) << "recounted from the levels";
+        EXPECT_EQ(engine->getTotalNumberOfStarsBundle(8), 1);
+        EXPECT_EQ(stored("appData_076")["gameProgress7"][0][0][2], newRecord(2));
+        for (const auto& entry : fs::directory_iterator(mDir))
+            EXPECT_FALSE(entry.path().filename().string().starts_with("appData_076.json.corrupt-"));
+    }
+}
+
+// A save that keeps failing (a full disk) is reported once, not at every
+// change, and the first change after the disk has room writes everything.
+TEST_F(GameEngineTest, ASaveThatKeepsFailingIsReportedOnce)
+{
+    auto engine = run();
+    chooseTopic(*engine, 1);
+    bool failWrites = true;
+    AtomicFile::setRenameFunctionForTesting([&](const char* from, const char* to) {
+        errno = ENOSPC;
+        return failWrites ? -1 : std::rename(from, to);
+    });
+    std::vector<std::string> reports;
+    Logger::setSink([&](Logger::Level level, const std::string& line) {
+        if (level >= Logger::Level::Warning)
+            reports.push_back(line);
+    });
+    for (unsigned level = 0; level < 4; ++level) {
+        engine->levelCompleted(level);
+        for (unsigned other = 1; other <= 4; ++other)
+            engine->unlockLevel(other);
+    }
+    engine->setGameTaskType(1);
+    EXPECT_EQ(reports.size(), 2u) << "the store's cause and the progress store's note, once each";
+    failWrites = false;
+    engine->unlockLevel(5);
+    EXPECT_EQ(stored("appData_076")["gameProgress1"][0][0][3][2], 1);
+    EXPECT_EQ(stored("appData_076")["gameTaskType1"], 1);
+}
