@@ -26,6 +26,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <iomanip>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -253,10 +255,10 @@ bool DemoSession::tap(const std::string& name)
 
 bool DemoSession::picture(const std::string& name)
 {
-    std::string number = std::to_string(++mPicture);
-    if (number.size() < 2)
-        number.insert(0, "0");
-    const std::filesystem::path file = mDirectory / (number + "-" + name + ".png");
+    // Two digits at least, so the pictures list in the order they were taken.
+    std::ostringstream fileName;
+    fileName << std::setw(2) << std::setfill('0') << ++mPicture << '-' << name << ".png";
+    const std::filesystem::path file = mDirectory / fileName.str();
     if (!mRuntime->renderToPng(file.string())) {
         say("could not write " + file.string());
         return false;

@@ -124,7 +124,8 @@ TEST(DemoSession, FailsWhenAPictureOrTheStarIsNotWritten)
          }},
         {"a full disk: room for the stores, none for a picture",
          [&](const fs::path&, const fs::path&) -> std::function<void()> {
-             struct sigaction ignore {}, savedAction {};
+             struct sigaction ignore {};
+             struct sigaction savedAction {};
              ignore.sa_handler = SIG_IGN;
              ::sigaction(SIGXFSZ, &ignore, &savedAction);
              rlimit saved{};

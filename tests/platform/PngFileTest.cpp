@@ -79,7 +79,8 @@ TEST(PngFile, AFailedWriteLeavesTheEarlierPictureAndNoTemporaryFile)
          []() -> std::function<void()> {
              // The limit ends the process unless its signal is ignored;
              // ignored, the write fails as on a full disk.
-             struct sigaction ignore {}, saved {};
+             struct sigaction ignore {};
+             struct sigaction saved {};
              ignore.sa_handler = SIG_IGN;
              ::sigaction(SIGXFSZ, &ignore, &saved);
              rlimit limit{};
