@@ -2,6 +2,7 @@
 
 #include "app/StartUp.h"
 #include "minigames/PhysicsPlayModes.h"
+#include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 #include "platform/HeadlessRuntime.h"
 #include "platform/Logger.h"
@@ -10,6 +11,7 @@
 #include "recognizer/RecognitionSequence.h"
 #include "shell/AppSettings.h"
 #include "shell/GameEngine.h"
+#include "shell/LevelRecord.h"
 #include "shell/Main.h"
 #include "tasks/TaskManagerSkeleton.h"
 #include "tasks/ThreeNumbersManager.h"
@@ -17,12 +19,17 @@
 #include "views/MainView.h"
 #include "views/StartGameButton.h"
 
+#include <nlohmann/json.hpp>
+
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iomanip>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -90,7 +97,7 @@ int DemoSession::run(const std::filesystem::path& directory, bool keepStores)
         DemoSession session(directory);
         won = session.play();
     }
-    say(won ? "level won, star stored" : "the level was not won with its star stored");
+    say(won ? "level won, star stored on disk" : "the level was not won with its star stored on disk");
     return won ? 0 : 1;
 }
 
@@ -113,27 +120,67 @@ DemoSession::~DemoSession()
 
 bool DemoSession::play()
 {
-    picture("selection");
-    if (!tap("topic1"))
+    if (!picture("selection") || !tap("topic1") || !picture("play-mode-dialog") || !tap("playModeTrainer") ||
+        !picture("level-screen"))
         return false;
-    picture("play-mode-dialog");
-    if (!tap("playModeTrainer"))
+    const int starsBefore = mStartUp->app().mGameEngine->getLevelNumberOfStars(LEVEL);
+    if (!tap(MainView::levelButtonName(LEVEL)) || !playLevel() || !picture("won-panel") || !tap("btnBack") ||
+        !picture("level-screen-with-star"))
         return false;
-    picture("level-screen");
-    GameEngine& store = *mStartUp->app().mGameEngine;
-    const int starsBefore = store.getLevelNumberOfStars(LEVEL);
-    if (!tap(MainView::levelButtonName(LEVEL)))
+    if (!findShownByName(mRuntime->stage(), MainView::levelWidgetName(LEVEL))) {
+        say("the level screen did not come back");
         return false;
-    if (!playLevel())
+    }
+    return wonOnDisk(starsBefore);
+}
+
+// What a restart would find: the level's record in the progress file holds
+// the star of this win (or all its stars, won before), and the next level,
+// whose need is a star on this one, is unlocked.
+bool DemoSession::wonOnDisk(int starsBefore) const
+{
+    const StoredValue levels = storedLevels();
+    if (!levels.isArray()) {
+        say("the progress store on disk holds no levels of this topic: nothing was stored");
         return false;
-    picture("won-panel");
-    if (!tap("btnBack"))
+    }
+    const StoredValue record = levels.at(LEVEL);
+    const StoredValue next = levels.at(LEVEL + 1);
+    if (!LevelRecord::isValid(record, false) || !LevelRecord::isValid(next, false)) {
+        say("the progress store on disk holds no sound record of level 1");
         return false;
-    picture("level-screen-with-star");
-    const int starsAfter = store.getLevelNumberOfStars(LEVEL);
-    say("stars of level 1: " + std::to_string(starsBefore) + " before, " + std::to_string(starsAfter) + " after");
-    return starsAfter > starsBefore && findShownByName(mRuntime->stage(), MainView::levelWidgetName(LEVEL)) &&
-           store.isLevelUnlocked(LEVEL + 1);
+    }
+    const int stars = record.at(GameConstants::NUMBER_OF_STARS).asInt();
+    say("stars of level 1 on disk: " + std::to_string(starsBefore) + " before, " + std::to_string(stars) + " after");
+    const int expected = std::min(starsBefore + 1, LevelRecord::MAX_STARS);
+    if (stars != expected || !next.at(GameConstants::UNLOCKED).asBool()) {
+        say("the win is not in the progress store on disk");
+        return false;
+    }
+    return true;
+}
+
+// The level table of the current topic, range and task type as the
+// progress file holds it; null when the file cannot be read.
+StoredValue DemoSession::storedLevels() const
+{
+    const std::filesystem::path file =
+        SharedObject::getLocal(AppSettings::SHARED_OBJECT_NAME + AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX)->filePath();
+    std::string bytes;
+    if (AtomicFile::read(file, SharedObject::MAX_FILE_BYTES, bytes) != AtomicFile::ReadResult::Read) {
+        say("cannot read " + file.string());
+        return {};
+    }
+    const auto json = nlohmann::json::parse(bytes, nullptr, false);
+    if (json.is_discarded()) {
+        say(file.string() + " is not JSON");
+        return {};
+    }
+    const GameEngine& store = *mStartUp->app().mGameEngine;
+    return StoredValue::fromJson(json)
+        .at(GameEngine::suffixedKey("gameProgress", AppSettings::GAME_STORAGE_SUFFIX))
+        .at(static_cast<std::size_t>(store.getGameTaskRange()))
+        .at(static_cast<std::size_t>(store.getGameTaskType()));
 }
 
 bool DemoSession::playLevel()
@@ -143,7 +190,8 @@ bool DemoSession::playLevel()
         say("the level did not start");
         return false;
     }
-    picture("task");
+    if (!picture("task"))
+        return false;
     const int tasks = game.numberOfTasks();
     for (int task = 1; task <= tasks; ++task) {
         if (!mRedShown && !answerWrongly())
@@ -179,9 +227,8 @@ bool DemoSession::answerWrongly()
         say("the deliberate mistake was read as right; trying again on the next task");
         return true;
     }
-    picture("red-answer");
     mRedShown = true;
-    return true;
+    return picture("red-answer");
 }
 
 bool DemoSession::answerRightly()
@@ -193,10 +240,9 @@ bool DemoSession::answerRightly()
             return false;
         }
         if (gameView().taskAnswered()) {
-            if (!mGreenShown)
-                picture("green-answer");
+            const bool first = !mGreenShown;
             mGreenShown = true;
-            return true;
+            return !first || picture("green-answer");
         }
     }
     return false;
@@ -223,13 +269,18 @@ bool DemoSession::tap(const std::string& name)
     return reached;
 }
 
-void DemoSession::picture(const std::string& name)
+bool DemoSession::picture(const std::string& name)
 {
-    char prefix[8];
-    std::snprintf(prefix, sizeof prefix, "%02d-", ++mPicture);
-    const std::filesystem::path file = mDirectory / (prefix + name + ".png");
-    if (mRuntime->renderToPng(file.string()))
-        say("wrote " + file.string());
+    // Two digits at least, so the pictures list in the order they were taken.
+    std::ostringstream fileName;
+    fileName << std::setw(2) << std::setfill('0') << ++mPicture << '-' << name << ".png";
+    const std::filesystem::path file = mDirectory / fileName.str();
+    if (!mRuntime->renderToPng(file.string())) {
+        say("could not write " + file.string());
+        return false;
+    }
+    say("wrote " + file.string());
+    return true;
 }
 
 void DemoSession::waitForReplies()

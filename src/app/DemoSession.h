@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ScriptedWriter.h"
+#include "platform/StoredValue.h"
 
 #include <filesystem>
 #include <memory>
@@ -22,7 +23,8 @@ public:
     // Plays one session writing its pictures into `directory`. The stores
     // live in the data directory when `keepStores` (the user named one), else
     // in a fresh temporary directory removed afterwards. Exit status 0 only
-    // when the level was won and its star is in the progress store.
+    // when every picture was written and the level was won with its star in
+    // the progress file on disk.
     static int run(const std::filesystem::path& directory, bool keepStores);
 
     // The session on a headless stage of its own, in the current data
@@ -30,12 +32,19 @@ public:
     explicit DemoSession(std::filesystem::path directory, ScriptedWriter writer = ScriptedWriter());
     ~DemoSession();
 
-    // The whole script; true when the level was won and its star stored.
+    // The whole script; true when every picture was written and the level
+    // was won with its star in the progress file on disk. Stops at the first
+    // step that fails.
     bool play();
 
 private:
     bool tap(const std::string& name);
-    void picture(const std::string& name);
+    // A PNG of the stage, numbered in order; false (said) when not written.
+    bool picture(const std::string& name);
+    // True when the progress file holds the win of the level played, which
+    // had starsBefore stars.
+    bool wonOnDisk(int starsBefore) const;
+    StoredValue storedLevels() const;
     // Lets worker replies in until every request sent has its reply.
     void waitForReplies();
     // The number the task on screen asks for; empty when not known.

@@ -4,6 +4,7 @@
 #include "media/EmbeddedFiles.h"
 #include "media/PngDecoder.h"
 #include "platform/FontRegistry.h"
+#include "platform/PngFile.h"
 
 #include <cairo.h>
 
@@ -158,10 +159,10 @@ bool MediaSheet::render(const std::string& pngPath)
     for (size_t i = 0; i < images.size(); ++i)
         drawCell(cr, *images[i], static_cast<int>(i));
     cairo_destroy(cr);
-    cairo_status_t status = cairo_surface_write_to_png(sheet, pngPath.c_str());
+    const bool written = PngFile::write(sheet, pngPath);
     cairo_surface_destroy(sheet);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "media sheet: cannot write %s: %s\n", pngPath.c_str(), cairo_status_to_string(status));
+    if (!written) {
+        std::fprintf(stderr, "media sheet: cannot write %s\n", pngPath.c_str());
         return false;
     }
     std::printf("media sheet: %zu images written to %s\n", images.size(), pngPath.c_str());

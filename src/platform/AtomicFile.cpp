@@ -53,6 +53,22 @@ int renameFile(const char* from, const char* to)
     return std::rename(from, to);
 }
 
+// Gives a finished temporary file its name, never over an existing file:
+// link() fails when the name is taken; where a file system has no links,
+// a rename that refuses to replace does the same.
+int placeNewFile(const char* from, const char* to)
+{
+    if (renameFunction())
+        return renameFunction()(from, to);
+    if (::link(from, to) == 0) {
+        ::unlink(from); // the file now has its name; the temporary one goes
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP)
+        return -1;
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
 bool writeAll(int fd, const std::string& contents)
 {
     const char* data = contents.data();
@@ -126,20 +142,19 @@ bool AtomicFile::write(const std::filesystem::path& path, const std::string& con
 bool AtomicFile::writeNew(const std::filesystem::path& path, const std::string& contents)
 {
     ignoreFileSizeSignal();
-    // O_EXCL fails when the name exists, so an earlier file is never replaced.
-    int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
+    std::filesystem::path temporary = directory / (temporaryPrefix(path) + std::to_string(::getpid()));
+    if (!writeFile(temporary, contents, O_CREAT | O_TRUNC)) {
+        Logger::error("cannot write " + temporary.string() + ": " + std::strerror(errno));
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (placeNewFile(temporary.c_str(), path.c_str()) != 0) {
         Logger::error("cannot create " + path.string() + ": " + std::strerror(errno));
+        ::unlink(temporary.c_str());
         return false;
     }
-    bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
-    if (::close(fd) != 0)
-        ok = false;
-    if (!ok) {
-        Logger::error("cannot write " + path.string() + ": " + std::strerror(errno));
-        ::unlink(path.c_str());
-        return false;
-    }
+    syncDirectory(directory);
     return true;
 }
 

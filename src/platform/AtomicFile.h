@@ -36,16 +36,19 @@ public:
     // kept). Returns how many were removed.
     static int removeStaleTemporaries(const std::filesystem::path& path);
 
-    // Creates a new file and never replaces an existing one: false when the
-    // name is taken or the write fails (a partly written file is removed).
+    // Creates a new file and never replaces an existing one: the bytes go to
+    // a temporary file that is then given the name, so no moment shows a
+    // partly written file under it. False when the name is taken or the
+    // write fails (the temporary file is then removed).
     static bool writeNew(const std::filesystem::path& path, const std::string& contents);
 
     // Moves a file to a name that is free (name, name-1, name-2, ...), never
     // over an existing file. Returns the name used, or an empty path on failure.
     static std::filesystem::path moveAside(const std::filesystem::path& from, const std::filesystem::path& to);
 
-    // The rename step, replaceable so that tests can simulate a crash between
-    // writing and renaming. Returns 0 on success, like rename(2).
+    // The rename step (of write and of writeNew), replaceable so that tests
+    // can simulate a crash between writing and renaming. Returns 0 on
+    // success, like rename(2).
     using RenameFunction = std::function<int(const char* from, const char* to)>;
     static void setRenameFunctionForTesting(RenameFunction rename);
 };

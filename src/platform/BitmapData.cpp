@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/DisplayObject.h"
+#include "platform/PngFile.h"
 #include "platform/RenderContext.h"
 #include "platform/Runtime.h"
 
@@ -349,13 +350,7 @@ bool BitmapData::savePng(const std::string& path) const
         Runtime::log("savePng: bitmap disposed: " + path);
         return false;
     }
-    cairo_surface_flush(mSurface);
-    cairo_status_t st = cairo_surface_write_to_png(mSurface, path.c_str());
-    if (st != CAIRO_STATUS_SUCCESS) {
-        Runtime::log("savePng: cannot write " + path + ": " + cairo_status_to_string(st));
-        return false;
-    }
-    return true;
+    return PngFile::write(mSurface, path);
 }
 
 std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path)

@@ -67,7 +67,9 @@ public:
     void dispose();
     bool disposed() const { return mSurface == nullptr; }
 
-    // Writes the bitmap as PNG; false (and a log line) on failure.
+    // Writes the bitmap as PNG through a temporary file renamed into place,
+    // so a failed write leaves no truncated picture; false (and a log line)
+    // on failure.
     bool savePng(const std::string& path) const;
     // Reads a PNG file; null (and a log line) on failure.
     static std::shared_ptr<BitmapData> loadPng(const std::string& path);

@@ -60,7 +60,7 @@ void AppConfig::config()
 {
     if (Capabilities::isDebugger()) {
         AppSettings::INCREMENT_PROGRESS_ON_RETURN_TO_MAIN = true;
-        AppSettings::enableScreenShots("");
+        AppSettings::enableScreenShots();
         AppSettings::GENERATE_RANDOM_PROGRESS = true;
     }
     AppSettings::enableBundleMode();

@@ -362,10 +362,9 @@ void AppSettings::activateGameType(int type, int mode, bool showMathLocalization
     USE_MULTI_BOARD_INPUT = useMultiBoardInput;
 }
 
-void AppSettings::enableScreenShots(const std::string& savePath)
+void AppSettings::enableScreenShots()
 {
     ENABLE_SCREEN_SHOTS = true;
-    SCREEN_SHOT_PATH = savePath.empty() ? std::string("C:\\App Screenshots\\") : savePath;
 }
 
 void AppSettings::enableBundleMode()

@@ -272,8 +272,8 @@ public:
     static inline bool SHOW_DEBUG_STATS = false;                     // frame-rate and memory overlay
     static inline bool INCREMENT_PROGRESS_ON_RETURN_TO_MAIN = false; // leaving a level by its back button completes it
     static inline bool GENERATE_RANDOM_PROGRESS = false;             // choosing a topic generates random progress
-    static inline bool ENABLE_SCREEN_SHOTS = false;                  // the S key saves a PNG screenshot
-    static inline std::string SCREEN_SHOT_PATH{};                    // folder of the screenshots
+    // The S key saves a PNG screenshot; its folder is the runtime's (--screenshot-dir, else the data folder).
+    static inline bool ENABLE_SCREEN_SHOTS = false;
 
     // ---- Languages ----
     static inline bool ENABLE_RUSSIAN_TRANSLATION =
@@ -543,7 +543,7 @@ public:
                                  bool useMultiBoardInput = false);
 
     // ---- Configuration setters ----
-    static void enableScreenShots(const std::string& savePath = "");
+    static void enableScreenShots();
     static void enableBundleMode();
     static void enableCustomAuxiliaryButtonBorderColor(uint32_t newColor);
     static void enableMultiAppBundle(const std::string& mainAppButtonTitle, double fontSize, double fontLeading,

@@ -147,7 +147,9 @@ void GameEngine::inializeForBundle()
                              defaultRange, wrote);
     mGameTaskType =
         readInt(*mSO, suffixedKey(kGameTaskType, suffix), 0, static_cast<int>(mTaskTypes.size()) - 1, 0, wrote);
-    if (suffix != 0 && loadProgress(suffixedKey(kGameProgress, suffix), suffixedKey(kTotalNumberOfStars, suffix)))
+    // Suffix 0 too: a topic stored under the plain keys must not go on
+    // with the table of the topic chosen before it.
+    if (loadProgress(suffixedKey(kGameProgress, suffix), suffixedKey(kTotalNumberOfStars, suffix)))
         wrote = true;
     if (wrote)
         flushProgress();
@@ -413,7 +415,10 @@ void GameEngine::generateRandomGameProgress()
         const auto l = static_cast<unsigned>(level);
         setRecordValue(l, UNLOCKED, true);
         if (level == mStarButtonIndex) {
+            // Counted as a won star level's star is, so the total agrees
+            // with its levels.
             setRecordValue(l, NUMBER_OF_STARS, 1);
+            total += 1;
             continue;
         }
         const int stars = level < 3    ? 3

@@ -44,7 +44,8 @@ public:
     // Flushes the open progress object, then opens the one named by the
     // current AppSettings::SHARED_OBJECT_NAME in its place.
     void switchSharedObject();
-    // Loads the state of the current AppSettings::GAME_STORAGE_SUFFIX.
+    // Loads the state of the current AppSettings::GAME_STORAGE_SUFFIX (the
+    // plain keys for suffix 0).
     void inializeForBundle();
 
     void setGameTaskType(int taskType);
@@ -63,7 +64,8 @@ public:
     // True when level 0 of some range and task type has a star.
     bool hasGameProgress() const;
     // Debug aid: random stars on every level of the current range and task
-    // type. Does nothing unless the debug aids were switched on explicitly.
+    // type, the star level's one star among them, and the total that they
+    // make. Does nothing unless the debug aids were switched on explicitly.
     void generateRandomGameProgress();
     // Every record of the current suffix back to new, star totals to zero.
     void resetGameProgress(bool flush = true);

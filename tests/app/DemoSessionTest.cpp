@@ -3,6 +3,9 @@
 // level is still won with its star stored, a picture per step.
 #include "app/DemoSession.h"
 #include "handwriting/RecognizerWorker.h"
+#include "platform/AtomicFile.h"
+#include "platform/BitmapData.h"
+#include "platform/DataDirectory.h"
 #include "platform/WorkerDomain.h"
 #include "recognizer/RecognizerLog.h"
 
@@ -10,10 +13,37 @@
 #include "shell/ProductSettingsGuard.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <signal.h>
+#include <sys/resource.h>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One session with synthesised digits, its pictures in `pictures`.
+bool playSession(const fs::path& pictures)
+{
+    RecognizerWorker::registerProgram();
+    RecognizerLog::setSink([](const std::string&) {});
+    bool won = false;
+    {
+        DemoSession session(pictures, ScriptedWriter(std::vector<RealDigit>{}));
+        won = session.play();
+    }
+    RecognizerLog::setSink({});
+    return won;
+}
+
+} // namespace
 
 TEST(DemoSession, WinsWithSynthesisedDigitsWhenNoRealHandwritingIsFound)
 {
@@ -52,4 +82,103 @@ TEST(DemoSession, FailsWhenTheLevelCannotBeWon)
     }
     RecognizerWorker::registerProgram();
     EXPECT_FALSE(won);
+}
+
+// The session succeeds only when what it claims is on disk: every picture
+// written whole, the star in the progress file. Each case stops something
+// from being written; the session then fails, and no picture is left half
+// written.
+TEST(DemoSession, FailsWhenAPictureOrTheStarIsNotWritten)
+{
+    // Each arranges the failure in the data folder and the picture folder it
+    // is given and returns its undo.
+    using Arrange = std::function<std::function<void()>(const fs::path& data, const fs::path& pictures)>;
+    struct Case {
+        const char* label;
+        Arrange arrange;
+    };
+    const auto nothing = [] {};
+    const Case cases[] = {
+        {"the data folder is a regular file",
+         [&](const fs::path& data, const fs::path&) -> std::function<void()> {
+             std::ofstream(data / "file") << "no folder";
+             DataDirectory::setOverride(data / "file");
+             return nothing;
+         }},
+        {"no store can be written (a read-only data folder)",
+         [&](const fs::path&, const fs::path&) -> std::function<void()> {
+             AtomicFile::setRenameFunctionForTesting([](const char* from, const char* to) {
+                 if (std::string(to).ends_with(".json")) {
+                     errno = EROFS;
+                     return -1;
+                 }
+                 return std::rename(from, to);
+             });
+             return [] { AtomicFile::setRenameFunctionForTesting({}); };
+         }},
+        {"the picture folder is a regular file",
+         [&](const fs::path&, const fs::path& pictures) -> std::function<void()> {
+             fs::remove(pictures);
+             std::ofstream(pictures) << "no folder";
+             return nothing;
+         }},
+        {"a full disk: room for the stores, none for a picture",
+         [&](const fs::path&, const fs::path&) -> std::function<void()> {
+             struct sigaction ignore {};
+             struct sigaction savedAction {};
+             ignore.sa_handler = SIG_IGN;
+             ::sigaction(SIGXFSZ, &ignore, &savedAction);
+             rlimit saved{};
+             ::getrlimit(RLIMIT_FSIZE, &saved);
+             rlimit small = saved;
+             small.rlim_cur = 16 * 1024;
+             EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+             return [saved, savedAction] {
+                 ::setrlimit(RLIMIT_FSIZE, &saved);
+                 ::sigaction(SIGXFSZ, &savedAction, nullptr);
+             };
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ProductSettingsGuard settings;
+        TempDataDir dataDir;
+        const fs::path pictures = dataDir.path() / "pictures";
+        fs::create_directories(pictures);
+        const std::function<void()> undo = c.arrange(dataDir.path(), pictures);
+        const bool won = playSession(pictures);
+        undo();
+        EXPECT_FALSE(won);
+        if (!fs::is_directory(pictures))
+            continue;
+        for (const auto& entry : fs::directory_iterator(pictures)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_FALSE(name.starts_with(".")) << "a temporary file is left: " << name;
+            EXPECT_TRUE(BitmapData::loadPng(entry.path().string())) << "not a whole picture: " << name;
+        }
+    }
+}
+
+// A child who has won level 1 three times wins it again: the record on disk
+// still holds its three stars and the next level is open, so the session
+// succeeds although no star could be added.
+TEST(DemoSession, WinsALevelThatHasAllItsStarsAlready)
+{
+    ProductSettingsGuard settings;
+    TempDataDir dataDir;
+    // Every range and task type of the first topic's Trainer (suffix 1):
+    // level 1 with three stars, the level after it not opened yet.
+    nlohmann::json levels = nlohmann::json::array();
+    for (int level = 0; level < 15; ++level)
+        levels.push_back(level == 0    ? nlohmann::json::array({0, true, 3, 0})
+                         : level == 14 ? nlohmann::json::array({1, false, 0, 32})
+                                       : nlohmann::json::array({0, false, 0, 0}));
+    const nlohmann::json table(6, nlohmann::json(4, levels));
+    const nlohmann::json totals(6, nlohmann::json(4, 3));
+    std::ofstream(dataDir.path() / "appData_076.json")
+        << nlohmann::json{{"gameProgress1", table}, {"totalNumberOfStars1", totals}}.dump();
+
+    const fs::path pictures = dataDir.path() / "pictures";
+    fs::create_directories(pictures);
+    EXPECT_TRUE(playSession(pictures));
 }

@@ -1,10 +1,14 @@
 #include "media/AssetFactory.h"
 #include "media/MediaSheet.h"
+#include "platform/AtomicFile.h"
 #include "platform/BitmapData.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -37,4 +41,20 @@ TEST(MediaSheet, DrawsEveryImageWithALabel)
 TEST(MediaSheet, AnUnwritablePathFails)
 {
     EXPECT_FALSE(MediaSheet::render("/nonexistent-dir/sheet.png"));
+
+    // A write stopped before the sheet has its name leaves the earlier
+    // sheet as it was, and no partial file beside it.
+    const auto folder = std::filesystem::temp_directory_path() / ("media-sheet-fail-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "sheet.png") << "the earlier sheet";
+    AtomicFile::setRenameFunctionForTesting([](const char*, const char*) {
+        errno = EIO;
+        return -1;
+    });
+    EXPECT_FALSE(MediaSheet::render((folder / "sheet.png").string()));
+    AtomicFile::setRenameFunctionForTesting({});
+    std::ifstream in(folder / "sheet.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the earlier sheet");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    std::filesystem::remove_all(folder);
 }

@@ -151,8 +151,6 @@ TEST_F(AppConfigTest, DebugAidsOnlyWhenAskedForTopicModeAlways)
         EXPECT_EQ(AppSettings::INCREMENT_PROGRESS_ON_RETURN_TO_MAIN, debugger);
         EXPECT_EQ(AppSettings::ENABLE_SCREEN_SHOTS, debugger);
         EXPECT_EQ(AppSettings::GENERATE_RANDOM_PROGRESS, debugger);
-        if (debugger)
-            EXPECT_EQ(AppSettings::SCREEN_SHOT_PATH, "C:\\App Screenshots\\");
         EXPECT_TRUE(AppSettings::BUNDLE_MODE);
         EXPECT_EQ(AppSettings::NUMBER_OF_STARS_TO_UNLOCK_STAR_BUTTON, 32);
     }

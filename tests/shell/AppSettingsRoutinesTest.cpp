@@ -154,12 +154,10 @@ TEST(AppSettingsColors, DerivationClampsEachChannel)
     EXPECT_EQ(AppSettings::DESIGN_BUTTON_TEXT_COLOR, 0x101010u);
 }
 
-TEST(AppSettingsConfiguration, ScreenShotPathDefaultsToTheFixedFolder)
+TEST(AppSettingsConfiguration, EnableScreenShotsSwitchesTheKeyOn)
 {
     SettingsGuard guard;
+    AppSettings::ENABLE_SCREEN_SHOTS = false;
     AppSettings::enableScreenShots();
-    EXPECT_EQ(AppSettings::SCREEN_SHOT_PATH, "C:\\App Screenshots\\");
-    AppSettings::enableScreenShots("/tmp/shots/");
-    EXPECT_EQ(AppSettings::SCREEN_SHOT_PATH, "/tmp/shots/");
     EXPECT_TRUE(AppSettings::ENABLE_SCREEN_SHOTS);
 }

@@ -5,6 +5,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/Event.h"
 #include "platform/HeadlessRuntime.h"
+#include "platform/LogCapture.h"
 #include "platform/Logger.h"
 #include "platform/NativeApplication.h"
 #include "platform/SharedObject.h"
@@ -302,6 +303,41 @@ TEST_F(GameEngineTest, ResetKeepsChoicesOtherTopicsAndHints)
         EXPECT_EQ(engine->isLevelUnlocked(level), level == 0 ? 1 : 0);
 }
 
+// A grid may hold a topic stored under the plain keys (suffix 0) next to
+// suffixed ones: whichever is chosen, its wins stay its own.
+TEST_F(GameEngineTest, ATopicWithoutSuffixKeepsItsOwnProgress)
+{
+    auto engine = run();
+    const auto starsOnDisk = [&](const std::string& key) { return stored("appData_076")[key][0][0][0][2]; };
+    const auto totalOnDisk = [&](const std::string& key) { return stored("appData_076")[key][0][0]; };
+
+    chooseTopic(*engine, 5);
+    engine->levelCompleted(0);
+    chooseTopic(*engine, 0);
+    EXPECT_EQ(engine->getLevelNumberOfStars(0), 0);
+    EXPECT_EQ(engine->getTotalNumberOfStars(), 0);
+    engine->levelCompleted(0);
+    engine->levelCompleted(0);
+    EXPECT_EQ(starsOnDisk("gameProgress"), 2);
+    EXPECT_EQ(totalOnDisk("totalNumberOfStars"), 2);
+    EXPECT_EQ(starsOnDisk("gameProgress5"), 1);
+    EXPECT_EQ(totalOnDisk("totalNumberOfStars5"), 1);
+
+    chooseTopic(*engine, 5);
+    EXPECT_EQ(engine->getLevelNumberOfStars(0), 1);
+    engine->levelCompleted(0);
+    EXPECT_EQ(starsOnDisk("gameProgress5"), 2);
+    EXPECT_EQ(starsOnDisk("gameProgress"), 2);
+
+    // And after a restart, the topic without suffix chosen first.
+    engine = run();
+    chooseTopic(*engine, 0);
+    EXPECT_EQ(engine->getLevelNumberOfStars(0), 2);
+    EXPECT_EQ(engine->getTotalNumberOfStars(), 2);
+    EXPECT_EQ(engine->getTotalNumberOfStarsBundle(0), 2);
+    EXPECT_EQ(engine->getTotalNumberOfStarsBundle(5), 2);
+}
+
 TEST_F(GameEngineTest, UnlockAloneWaitsForTheNextFlush)
 {
     auto engine = run();
@@ -550,7 +586,15 @@ TEST_F(GameEngineTest, RandomProgressOnlyWithDebugAids)
         sum += stars;
     }
     EXPECT_EQ(engine->getLevelNumberOfStars(14), 1);
-    EXPECT_EQ(engine->getTotalNumberOfStars(), sum);
+    // The star level's star counts, as a won star level's does: the next
+    // start finds the total right and recounts nothing.
+    EXPECT_EQ(engine->getTotalNumberOfStars(), sum + 1);
+    engine->setGameTaskType(0); // writes the store
+    LogCapture log;
+    engine = run();
+    chooseTopic(*engine, 2);
+    EXPECT_EQ(engine->getTotalNumberOfStars(), sum + 1);
+    EXPECT_FALSE(log.contains("recounted"));
 }
 
 TEST_F(GameEngineTest, SwitchingTheProgressObjectKeepsItsSuffixedKeys)

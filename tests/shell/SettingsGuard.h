@@ -27,7 +27,6 @@ private:
     bool mFlags[18] = {};
     double mSizes[10] = {};
     uint32_t mColors[12] = {};
-    std::string mScreenShotPath;
 
     static std::array<bool*, 18> flags()
     {
@@ -88,7 +87,6 @@ private:
         mTypes = AppSettings::NUMBER_OF_TASK_TYPES;
         mGameType = AppSettings::ACTIVE_GAME_TYPE;
         mGameMode = AppSettings::GAME_MODE;
-        mScreenShotPath = AppSettings::SCREEN_SHOT_PATH;
         for (std::size_t i = 0; i < flags().size(); ++i)
             mFlags[i] = *flags()[i];
         for (std::size_t i = 0; i < sizes().size(); ++i)
@@ -114,7 +112,6 @@ private:
         AppSettings::NUMBER_OF_TASK_TYPES = mTypes;
         AppSettings::ACTIVE_GAME_TYPE = mGameType;
         AppSettings::GAME_MODE = mGameMode;
-        AppSettings::SCREEN_SHOT_PATH = mScreenShotPath;
         for (std::size_t i = 0; i < flags().size(); ++i)
             *flags()[i] = mFlags[i];
         for (std::size_t i = 0; i < sizes().size(); ++i)
