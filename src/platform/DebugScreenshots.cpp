@@ -1,12 +1,12 @@
 #include "platform/DebugScreenshots.h"
 
-#include <cairo.h>
 #include <mutex>
 
 #include "platform/AtomicFile.h"
 #include "platform/BitmapData.h"
 #include "platform/DataDirectory.h"
 #include "platform/Logger.h"
+#include "platform/PngFile.h"
 
 namespace {
 
@@ -20,12 +20,6 @@ std::filesystem::path& chosenDirectory()
 {
     static std::filesystem::path directory;
     return directory;
-}
-
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length)
-{
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
 }
 
 } // namespace
@@ -53,21 +47,9 @@ bool DebugScreenshots::setDirectory(const std::filesystem::path& directory, std:
     return true;
 }
 
-std::string DebugScreenshots::encodePng(const BitmapData& bitmap)
-{
-    std::string bytes;
-    cairo_surface_t* surface = bitmap.surface();
-    if (!surface)
-        return bytes;
-    cairo_surface_flush(surface);
-    if (cairo_surface_write_to_png_stream(surface, appendBytes, &bytes) != CAIRO_STATUS_SUCCESS)
-        bytes.clear();
-    return bytes;
-}
-
 std::filesystem::path DebugScreenshots::save(const BitmapData& bitmap, int& counter)
 {
-    std::string png = encodePng(bitmap);
+    std::string png = PngFile::encode(bitmap.surface());
     if (png.empty()) {
         Logger::error("screenshot not written: the image could not be encoded");
         return {};

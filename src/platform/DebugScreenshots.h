@@ -22,6 +22,4 @@ public:
     // counter then stays.
     static std::filesystem::path save(const BitmapData& bitmap, int& counter);
 
-    // PNG bytes of the bitmap (empty on failure).
-    static std::string encodePng(const BitmapData& bitmap);
 };
