@@ -454,34 +454,44 @@ void progress(cairo_t* cr, int w, int h, bool done)
 
 void lostFace(cairo_t* cr, int w, int h)
 {
-    // A gentle, slightly puzzled round face: try again, no drama.
-    double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 6;
-    auto head = [=](cairo_t* c) { art::circle(c, cx, cy, r); };
-    art::softShadow(cr, w, h, head, 0, 3, 3, 0.3);
-    art::fillVertical(cr, head, cy - r, cy + r, Rgb::hex(0xFFE36B), Rgb::hex(0xF7B928));
-    art::gloss(cr, head, cx - r, cy - r, 2 * r, 2 * r, 0.4);
-    Rgb ink = Rgb::hex(0x5A3A12);
-    art::setColor(cr, ink);
-    art::circle(cr, cx - r * 0.33, cy - r * 0.15, r * 0.11);
-    art::circle(cr, cx + r * 0.33, cy - r * 0.15, r * 0.11);
+    // A friendly round face: try again, no drama. The game tints it to one
+    // flat colour (alpha kept), so like the symbols on the buttons its eyes
+    // and smile are holes in the disc and its cheeks thinner alpha.
+    double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 4;
+    art::circle(cr, cx, cy, r);
+    withButtonColour(cr, kButton);
     cairo_fill(cr);
-    art::setColor(cr, Rgb::hex(0xFFFFFF));
-    art::circle(cr, cx - r * 0.3, cy - r * 0.19, r * 0.035);
-    art::circle(cr, cx + r * 0.36, cy - r * 0.19, r * 0.035);
-    cairo_fill(cr);
-    // A small round "oops" mouth: surprised, not sad.
+    const double eyeX = r * 0.34, eyeY = cy - r * 0.2;
     cairo_save(cr);
-    cairo_translate(cr, cx, cy + r * 0.4);
-    cairo_scale(cr, r * 0.14, r * 0.17);
-    art::circle(cr, 0, 0, 1);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (double side : {-1.0, 1.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, cx + side * eyeX, eyeY);
+        cairo_scale(cr, r * 0.12, r * 0.16);
+        art::circle(cr, 0, 0, 1);
+        cairo_restore(cr);
+        cairo_fill(cr);
+    }
+    // A gentle smile.
+    cairo_set_line_width(cr, r * 0.12);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy + r * 0.02, r * 0.5, M_PI * 0.22, M_PI * 0.78);
+    cairo_stroke(cr);
+    // Rosy cheeks: the disc half seen through.
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
+    for (double side : {-1.0, 1.0}) {
+        art::circle(cr, cx + side * r * 0.62, cy + r * 0.2, r * 0.13);
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
-    art::setColor(cr, ink);
-    cairo_fill(cr);
-    // Rosy cheeks.
-    art::setColor(cr, Rgb::hex(0xFF8A65), 0.45);
-    art::circle(cr, cx - r * 0.58, cy + r * 0.15, r * 0.13);
-    art::circle(cr, cx + r * 0.58, cy + r * 0.15, r * 0.13);
-    cairo_fill(cr);
+    // A glint in each eye, so the face looks at the child.
+    withButtonColour(cr, kButton);
+    for (double side : {-1.0, 1.0}) {
+        art::circle(cr, cx + side * eyeX + r * 0.035, eyeY - r * 0.05, r * 0.045);
+        cairo_fill(cr);
+    }
 }
 
 void resetStars(cairo_t* cr, int w, int h)
