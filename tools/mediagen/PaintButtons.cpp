@@ -501,4 +501,86 @@ void resetStars(cairo_t* cr, int w, int h)
     goldStar(cr, w, h, w * 0.5, h * 0.36, w * 0.3, true);
 }
 
+void resetQuestion(cairo_t* cr, int w, int h)
+{
+    // The question without words: three stars fly along a dotted arc into
+    // an open bin, whose lid leans beside it.
+    const Rgb tin = Rgb::hex(0x8A96A3), tinDeep = Rgb::hex(0x5F6B78), trail = palette::kGoldDeep;
+    const double binX = w * 0.6, binW = w * 0.24, binTop = h * 0.45, binBottom = h - 6;
+    // The flight: from the first star up and over, straight down into the
+    // bin's mouth, ending in an arrowhead.
+    const double px[4] = {w * 0.12, w * 0.3, binX + binW * 0.5, binX + binW * 0.5};
+    const double py[4] = {h * 0.62, h * 0.12, h * 0.02, binTop - 30};
+    auto along = [&](double t, double* x, double* y) {
+        const double u = 1 - t, k[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
+        *x = *y = 0;
+        for (int i = 0; i < 4; ++i) {
+            *x += k[i] * px[i];
+            *y += k[i] * py[i];
+        }
+    };
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 7);
+    const double dash[] = {0.1, 16};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_move_to(cr, px[0], py[0]);
+    cairo_curve_to(cr, px[1], py[1], px[2], py[2], px[3], py[3]);
+    art::setColor(cr, trail, 0.8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    const double ax = px[3], ay = binTop - 8;
+    cairo_new_path(cr);
+    cairo_move_to(cr, ax, ay);
+    cairo_line_to(cr, ax - 15, ay - 24);
+    cairo_line_to(cr, ax + 15, ay - 24);
+    cairo_close_path(cr);
+    art::setColor(cr, trail, 0.8);
+    cairo_fill(cr);
+    // The bin: a tapering tin with ribs and a rim, open.
+    auto body = [=](cairo_t* c) {
+        cairo_new_path(c);
+        cairo_move_to(c, binX, binTop);
+        cairo_line_to(c, binX + binW, binTop);
+        cairo_line_to(c, binX + binW * 0.9, binBottom);
+        cairo_line_to(c, binX + binW * 0.1, binBottom);
+        cairo_close_path(c);
+    };
+    art::softShadow(cr, w, h, body, 0, 3, 3, 0.3);
+    art::fillVertical(cr, body, binTop, binBottom, tin.lighter(0.3), tin.darker(0.1));
+    cairo_set_line_width(cr, 5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    art::setColor(cr, tinDeep);
+    for (int i = 1; i <= 3; ++i) {
+        double t = i / 4.0;
+        cairo_move_to(cr, binX + binW * (0.04 + 0.92 * t), binTop + 14);
+        cairo_line_to(cr, binX + binW * (0.12 + 0.76 * t), binBottom - 10);
+    }
+    cairo_stroke(cr);
+    art::roundedRect(cr, binX - 6, binTop - 6, binW + 12, 12, 6);
+    art::setColor(cr, tinDeep);
+    cairo_fill(cr);
+    // The lid, taken off, leans on the bin's right side, handle outwards.
+    const double lidLength = binBottom - binTop;
+    cairo_save(cr);
+    cairo_translate(cr, binX + binW + 14, binBottom);
+    cairo_rotate(cr, -M_PI / 2 + 0.2);
+    art::roundedRect(cr, 0, -6, lidLength, 12, 6);
+    art::setColor(cr, tin);
+    cairo_fill(cr);
+    art::roundedRect(cr, lidLength * 0.5 - 14, 4, 28, 11, 5);
+    art::setColor(cr, tinDeep);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // The stars on their way, smaller as they go.
+    const struct {
+        double t, r;
+    } stars[] = {{0, 0.2}, {0.38, 0.16}, {0.66, 0.13}};
+    for (const auto& star : stars) {
+        double x, y;
+        along(star.t, &x, &y);
+        goldStar(cr, w, h, x, y, h * star.r, true);
+    }
+}
+
 } // namespace paint
