@@ -1,9 +1,11 @@
 // One frame of the attack game with a full scene: floor and base, a wave of
 // three falling targets (each a kinematic blocker with two welded cores),
-// nine birds in flight from a launch split twice, and explosions running.
-// A frame destroys the hit targets, decides the wave's end, removes the
-// queued birds, steps the world with 8 and 3 iterations, moves every
-// picture and queues the birds that left the screen. Goal: 1 ms or less.
+// birds from a launch split twice into nine, relaunched once all have gone (so
+// from nine down to one in flight, about six on average: the "birds" counter),
+// and explosions running. A frame destroys the hit targets, decides the wave's
+// end, removes the queued birds, steps the world with 8 and 3 iterations,
+// moves every picture and queues the birds that left the screen. Goal: 1 ms or
+// less.
 #include <benchmark/benchmark.h>
 
 #include "minigames/MathAttackAI.h"

@@ -16,10 +16,12 @@
 #include <memory>
 #include <random>
 
-// Times frames of a split-wheel game of type Game with a full scene: nine
-// birds in flight from a launch split twice, explosions running, and what
-// `keepTargets` keeps of the game's targets. `prepare` sets the game up after
-// its level started. Counts the bodies in the world.
+// Times frames of a split-wheel game of type Game with a full scene: a launch
+// split twice makes nine birds, and the next launch follows once the last of
+// them has left, so the timed frames hold from nine birds down to one (the
+// counter "birds" gives the average in flight); explosions run, and
+// `keepTargets` keeps what it keeps of the game's targets. `prepare` sets the
+// game up after its level started. Counts the bodies in the world.
 template <class Game, class Prepare, class KeepTargets>
 void timeSplitShotFrames(benchmark::State& state, Prepare prepare, KeepTargets keepTargets)
 {
@@ -36,6 +38,7 @@ void timeSplitShotFrames(benchmark::State& state, Prepare prepare, KeepTargets k
     std::uniform_real_distribution<double> across(-120, 120);
     std::uniform_int_distribution<int> direction(1, 8);
     double bodies = 0;
+    double birds = 0;
     const auto keepSceneFull = [&] {
         if (game->birds().mBirds.birdsInFlight() == 0) {
             game->rewardRightAnswer();
@@ -50,8 +53,12 @@ void timeSplitShotFrames(benchmark::State& state, Prepare prepare, KeepTargets k
         if (game->numChildren() < 40)
             ExplosionEffect::explosionMathAttack(*game, 640, 300);
     };
-    timeFullSceneFrames(state, runtime, keepSceneFull, [&] { bodies += game->world().bodyCount(); });
+    timeFullSceneFrames(state, runtime, keepSceneFull, [&] {
+        bodies += game->world().bodyCount();
+        birds += game->birds().mBirds.birdsInFlight();
+    });
     state.counters["bodies"] = benchmark::Counter(bodies, benchmark::Counter::kAvgIterations);
+    state.counters["birds"] = benchmark::Counter(birds, benchmark::Counter::kAvgIterations);
     game->leave();
     runtime.stage().removeChild(host.layer);
 }

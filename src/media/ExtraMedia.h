@@ -1,7 +1,8 @@
 #pragma once
-// Images named outside the asset catalogue: the notepad's five button images
-// and this product's custom menu background. The notepad and the product
-// configuration bind their own constants to these.
+// Images named outside the asset catalogue: the notepad's five button images,
+// this product's custom menu background and the picture of the info
+// screen's reset question. The notepad and the product configuration bind
+// their own constants to these.
 
 #include "media/ImageClass.h"
 
@@ -16,4 +17,6 @@ public:
     static constexpr ImageClass ImgBtnResetNotepad{"img/btnBottom.png"};
     static constexpr ImageClass ImgBtnResetNotepadTop{"img/btnResetNotepad_TOP.png"};
     static constexpr ImageClass CustomBackground{"img/custom_bg.png"};
+    // Stars flying into a bin: "delete all stars?" without words.
+    static constexpr ImageClass ImgResetQuestion{"img/reset_question.png"};
 };

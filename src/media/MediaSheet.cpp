@@ -2,9 +2,13 @@
 
 #include "media/AssetFactory.h"
 #include "media/EmbeddedFiles.h"
+#include "media/ExtraMedia.h"
 #include "media/PngDecoder.h"
+#include "platform/Bitmap.h"
+#include "platform/BitmapData.h"
 #include "platform/FontRegistry.h"
 #include "platform/PngFile.h"
+#include "shell/AppSettings.h"
 
 #include <cairo.h>
 
@@ -96,11 +100,59 @@ bool mostlyLight(cairo_surface_t* img)
     return n > 0 && sum / n > 0.9;
 }
 
-void drawCell(cairo_t* cr, const EmbeddedFile& f, int index)
+// The images the game tints to one flat colour (AppSettings::updateColor:
+// every pixel takes the colour, its alpha kept), each with the colour of its
+// normal look. Only the alpha of such an image survives: whatever it shows
+// must be drawn as holes or as lighter alpha, never in other colours.
+struct Tinted {
+    const ImageClass& image;
+    const std::uint32_t& colour;
+    const char* colourName;
+};
+
+const std::vector<Tinted>& tintedImages()
+{
+    using A = AssetFactory;
+    using E = ExtraMedia;
+    using S = AppSettings;
+    static const std::vector<Tinted> images{
+        {A::ImgBtn_BackToSelection, S::DESIGN_BUTTON_COLOR, "button"},
+        {A::ImgBtnRecreateLevel, S::DESIGN_BUTTON_COLOR, "button"},
+        {A::ImgBtn_Clock, S::DESIGN_BUTTON_COLOR, "button"},
+        {A::ImgBtn_Restart, S::DESIGN_BUTTON_COLOR, "button"},
+        {A::ImgGameLostFace, S::DESIGN_BUTTON_COLOR, "button"},
+        {A::ImgBtnBottom, S::DESIGN_BUTTON_COLOR, "button"},
+        {A::ImgBtnPencilTop, S::DESIGN_MAIN_BG_COLOR, "background"},
+        {A::ImgBtnCheckTop, S::DESIGN_MAIN_BG_COLOR, "background"},
+        {A::ImgBtnSplitTop, S::DESIGN_MAIN_BG_COLOR, "background"},
+        {A::ImgBtnSplitWheel, S::DESIGN_BUTTON_COLOR, "button"},
+        {A::ImgBtnSplitWheelTop, S::DESIGN_BUTTON_COLOR, "button"},
+        {E::ImgBtnShowNotepad, S::DESIGN_BUTTON_COLOR, "button"},
+        {E::ImgBtnHideNotepad, S::DESIGN_BUTTON_COLOR, "button"},
+        {E::ImgBtnHideNotepadTop, S::DESIGN_MAIN_BG_COLOR, "background"},
+        {E::ImgBtnResetNotepadTop, S::DESIGN_MAIN_BG_COLOR, "background"},
+        {A::ImgBtnClose, S::DESIGN_BUTTON_COLOR, "button"},
+        {A::ImgBtnCloseTop, S::DESIGN_MAIN_BG_COLOR, "background"},
+        {A::ImgBtnScrollUp, S::DESIGN_MAIN_BG_COLOR, "background"},
+        {A::ImgBtnScrollUpTop, S::DESIGN_BUTTON_COLOR, "button"},
+        {A::ImgBtnScrollDown, S::DESIGN_MAIN_BG_COLOR, "background"},
+        {A::ImgBtnScrollDownTop, S::DESIGN_BUTTON_COLOR, "button"},
+        {A::ImgBtnReset, S::DESIGN_BUTTON_COLOR, "button"},
+        {A::ImgBtnResetTop2, S::DESIGN_MAIN_BG_COLOR, "background"},
+        {A::ImgBtnBgSelectLeft, S::DESIGN_BUTTON_COLOR, "button"},
+        {A::ImgBtnBgSelectRight, S::DESIGN_BUTTON_DOWN_COLOR, "pressed"},
+        {A::ImgBtn_Background, S::DESIGN_ENABLE_MAIN_VIEW_BUTTONS_BG_COLOR, "backing"},
+        {A::ImgBgBottom, S::DESIGN_BUTTON_COLOR, "button"},
+        {A::ImgSlingNew, S::DESIGN_NEW_SLING_COLOR, "sling"},
+    };
+    return images;
+}
+
+// A thumbnail of `img` over a backing that lets it be seen, in cell `index`,
+// with `label` under it.
+void drawThumbnail(cairo_t* cr, cairo_surface_t* img, const std::string& label, int index)
 {
     double x = (index % kColumns) * kCellW, y = (index / kColumns) * kCellH;
-    cairo_surface_t* img = PngDecoder::decodeToSurface(f.data, f.size);
-    std::string label(f.name.substr(4, f.name.size() - 8)); // "img/" .. ".png"
     if (img) {
         int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
         double s = std::min({1.0, double(kThumbW) / w, double(kThumbH) / h});
@@ -108,11 +160,6 @@ void drawCell(cairo_t* cr, const EmbeddedFile& f, int index)
         if (w <= 24 && h <= 24)
             s = 4;
         double tw = w * s, th = h * s, tx = x + (kCellW - tw) / 2, ty = y + 6 + (kThumbH - th) / 2;
-        std::string_view stem = f.name.substr(4, f.name.size() - 8);
-        if (const Transform* t = shownTransform(stem)) {
-            applyTransform(img, *t);
-            label += " (as shown)";
-        }
         if (mostlyLight(img)) {
             cairo_set_source_rgb(cr, 0.38, 0.56, 0.29);
             cairo_rectangle(cr, tx, ty, tw, th);
@@ -126,10 +173,6 @@ void drawCell(cairo_t* cr, const EmbeddedFile& f, int index)
         cairo_set_source_surface(cr, img, 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
-        label = std::string(stem) + "  " + std::to_string(w) + "x" + std::to_string(h) + label.substr(stem.size());
-        cairo_surface_destroy(img);
-    } else {
-        label += "  (unreadable)";
     }
     // The game's own font face, not a font looked up by family name: that
     // lookup goes through fontconfig, whose caches stay allocated until exit.
@@ -142,6 +185,50 @@ void drawCell(cairo_t* cr, const EmbeddedFile& f, int index)
     cairo_show_text(cr, label.c_str());
 }
 
+std::string sizeOf(cairo_surface_t* img)
+{
+    return std::to_string(cairo_image_surface_get_width(img)) + "x" +
+           std::to_string(cairo_image_surface_get_height(img));
+}
+
+void drawCell(cairo_t* cr, const EmbeddedFile& f, int index)
+{
+    cairo_surface_t* img = PngDecoder::decodeToSurface(f.data, f.size);
+    std::string_view stem = f.name.substr(4, f.name.size() - 8); // "img/" .. ".png"
+    std::string label(stem);
+    if (img) {
+        label += "  " + sizeOf(img);
+        if (const Transform* t = shownTransform(stem)) {
+            applyTransform(img, *t);
+            label += " (as shown)";
+        }
+    } else {
+        label += "  (unreadable)";
+    }
+    drawThumbnail(cr, img, label, index);
+    if (img)
+        cairo_surface_destroy(img);
+}
+
+// The page of tinted images, from cell `first` on: each as the game tints it.
+void drawTintedPage(cairo_t* cr, int first)
+{
+    int index = first;
+    for (const Tinted& t : tintedImages()) {
+        auto image = t.image.make();
+        std::string label(t.image.file().substr(4, t.image.file().size() - 8));
+        cairo_surface_t* img = nullptr;
+        if (image && image->bitmapData()) {
+            AppSettings::updateColor(image, t.colour);
+            img = image->bitmapData()->surface();
+            label += "  " + sizeOf(img) + " (" + t.colourName + " tint)";
+        } else {
+            label += "  (unreadable)";
+        }
+        drawThumbnail(cr, img, label, index++);
+    }
+}
+
 } // namespace
 
 bool MediaSheet::render(const std::string& pngPath)
@@ -151,6 +238,9 @@ bool MediaSheet::render(const std::string& pngPath)
         if (f.name.starts_with("img/"))
             images.push_back(&f);
     int rows = (static_cast<int>(images.size()) + kColumns - 1) / kColumns;
+    // The tinted images follow on rows of their own.
+    const int tintedFirst = rows * kColumns;
+    rows += (static_cast<int>(tintedImages().size()) + kColumns - 1) / kColumns;
     cairo_surface_t* sheet =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kColumns * kCellW, std::max(1, rows) * kCellH);
     cairo_t* cr = cairo_create(sheet);
@@ -158,6 +248,7 @@ bool MediaSheet::render(const std::string& pngPath)
     cairo_paint(cr);
     for (size_t i = 0; i < images.size(); ++i)
         drawCell(cr, *images[i], static_cast<int>(i));
+    drawTintedPage(cr, tintedFirst);
     cairo_destroy(cr);
     const bool written = PngFile::write(sheet, pngPath);
     cairo_surface_destroy(sheet);

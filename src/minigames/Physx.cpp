@@ -68,6 +68,11 @@ std::shared_ptr<DisplayObject> Physx::view()
     return sharedDisplayObject();
 }
 
+std::optional<Point> Physx::slingCentre() const
+{
+    return Point(Sling::mSlingX, Sling::mSlingY);
+}
+
 void Physx::setupSling()
 {
     mSling->setupSling();

@@ -70,6 +70,7 @@ public:
     void setTimeStep(double seconds, bool startsTimeWarp) override;
     void setVisibleArea(double top, double left, double right) override;
     void splitBird() override { onSplitBirdButtonClick(); }
+    std::optional<Point> slingCentre() const override;
 
     void showSling();
     void hideSling();

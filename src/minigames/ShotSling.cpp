@@ -204,7 +204,8 @@ void ShotSling::birdClick(MouseEvent& e)
     birdMove(e);
 }
 
-// The dots start where the bird would start and step as the world steps.
+// The dots start where the bird would start; they step with the sling's own
+// step, whatever step the game's world takes.
 void ShotSling::birdMove(MouseEvent& e)
 {
     const Point finger = viewPoint(e);
@@ -213,7 +214,7 @@ void ShotSling::birdMove(MouseEvent& e)
     mBirdInSling->setY(bird.y);
     const Point v = mSetup.pull.launchVelocity(bird.x, bird.y);
     mDots.show(bird.x / ShotLevelGame::mWorldScale, bird.y / ShotLevelGame::mWorldScale, v.x, v.y,
-               mGame.world().world().GetGravity().y, mGame.mTimeStep);
+               mGame.world().world().GetGravity().y, mTimeStep);
 }
 
 // A release is always a launch, even against the inner ring.

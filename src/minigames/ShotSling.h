@@ -25,7 +25,9 @@ class ShotLevelGame;
 // world. One bird flies at a time (the game's mBird). The child pulls the
 // waiting bird between two rings round the sling centre and sees the
 // predicted flight as nine dots; the dots start where the bird starts and
-// step as the world steps. After the first shot on a level the bird comes
+// stand for steps of 1/60 s, also in a game whose world steps otherwise
+// (the trick shot's 1/90 s): the row then reaches as far into the flight as
+// in the other games. After the first shot on a level the bird comes
 // back to where it was let go, with the dots of that shot left as a trace,
 // so a child can repeat or correct the last aim.
 //
@@ -56,7 +58,7 @@ public:
     struct Setup {
         SlingPull pull;                  // centre, rings, snapping to the rings, launch velocity factor
         Point rest;                      // the resting place of a new bird, relative to the centre
-        TrajectoryDots::Steps dotSteps;  // world steps the dots stand for
+        TrajectoryDots::Steps dotSteps;  // steps of mTimeStep the dots stand for
         int birdObjectID;                // the bird's kind in its game
         float birdDensity;               // of the bird's circle
         float birdFriction;              // of the bird's circle
@@ -74,6 +76,7 @@ public:
     static constexpr double BIRD_RADIUS = 9;             // pixels
     static constexpr double HINT_DX = 25;                // the waiting bird's hint: right of its centre
     static constexpr double HINT_DY = -190;              // ... and above it
+    static constexpr double mTimeStep = 1.0 / 60;        // step the dots assume
 
     ShotSling(const Setup& setup, ShotLevelGame& game, GameServices services);
     ~ShotSling() override;

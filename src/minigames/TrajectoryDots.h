@@ -10,9 +10,10 @@ class DisplayObjectContainer;
 class ImageClass;
 
 // The row of dots that shows where a bird would fly if it were let go now.
-// Dot k stands for the position after n = first + increment * k world steps,
-// worked out the way the world itself steps (velocity first, then position),
-// so a dot lies exactly on the flight path until the bird touches something.
+// Dot k stands for the position after n = first + increment * k steps of
+// dt, worked out the way the world itself steps (velocity first, then
+// position): with the world's own step a dot lies exactly on the flight path
+// until the bird touches something.
 class TrajectoryDots {
 public:
     // How a dot picture sits on its point.

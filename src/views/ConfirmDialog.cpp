@@ -1,26 +1,22 @@
 #include "views/ConfirmDialog.h"
 
 #include "media/AssetFactory.h"
+#include "media/ExtraMedia.h"
 #include "platform/MouseEvent.h"
 #include "platform/Shape.h"
 #include "platform/SimpleButton.h"
-#include "platform/TextField.h"
-#include "shell/AppSettings.h"
 #include "shell/Main.h"
 #include "views/ScreenParts.h"
 
 namespace {
 constexpr double WINDOW_WIDTH = 800;
 constexpr double WINDOW_HEIGHT = 420;
-constexpr double QUESTION_SIZE = 40;
-constexpr double QUESTION_Y = 40;
-constexpr double PICTURE_Y = 120;
-constexpr double BUTTONS_Y = 260;
+constexpr double BUTTONS_Y = 260; // the picture is centred in the space above
 constexpr double BUTTON_GAP = 80; // between the two buttons
 } // namespace
 
-ConfirmDialog::ConfirmDialog(const std::string& question, std::shared_ptr<DisplayObject> picture,
-                             const std::string& confirmName, const std::string& cancelName)
+ConfirmDialog::ConfirmDialog(std::shared_ptr<DisplayObject> picture, const std::string& confirmName,
+                             const std::string& cancelName)
 {
     mOverlay = ScreenParts::makeDimOverlay();
     mOverlay->setVisible(true);
@@ -32,19 +28,14 @@ ConfirmDialog::ConfirmDialog(const std::string& question, std::shared_ptr<Displa
     mWindow->setY((Main::GAME_HEIGHT - WINDOW_HEIGHT) * 0.5);
     addChild(mWindow);
 
-    auto text = ScreenParts::makeText(AppSettings::mTextFormat, QUESTION_SIZE, AppSettings::DESIGN_BUTTON_COLOR, "left",
-                                      question);
-    text->setX((WINDOW_WIDTH - text->width()) * 0.5);
-    text->setY(QUESTION_Y);
-    mWindow->addChild(text);
-
     if (picture) {
         picture->setX((WINDOW_WIDTH - picture->width()) * 0.5);
-        picture->setY(PICTURE_Y);
+        picture->setY((BUTTONS_Y - picture->height()) * 0.5);
         mWindow->addChild(picture);
     }
 
-    mBtnCancel = ScreenParts::makeSymbolButton(AssetFactory::ImgBtnBottom, AssetFactory::ImgBtnCloseTop, cancelName);
+    // The cross as large as the tick (the close buttons' own cross is smaller).
+    mBtnCancel = ScreenParts::makeSymbolButton(AssetFactory::ImgBtnBottom, ExtraMedia::ImgBtnHideNotepadTop, cancelName);
     mBtnConfirm = ScreenParts::makeSymbolButton(AssetFactory::ImgBtnBottom, AssetFactory::ImgBtnCheckTop, confirmName);
     mBtnCancel->setX(WINDOW_WIDTH * 0.5 - BUTTON_GAP * 0.5 - mBtnCancel->width());
     mBtnConfirm->setX(WINDOW_WIDTH * 0.5 + BUTTON_GAP * 0.5);

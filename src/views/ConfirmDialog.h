@@ -9,16 +9,17 @@
 class MouseEvent;
 class Shape;
 class SimpleButton;
-class TextField;
 
-// A question that a grown-up answers before something is lost: a dim veil
-// over the screen and, centred on the design area, a window with the
-// question, a picture of what is at stake, a cancel button and a confirm
-// button. Hidden until shown; its buttons respond only while it is shown.
+// A question asked before something is lost, in a picture rather than in
+// words, so that a child who cannot read it (or not in English) understands
+// it: a dim veil over the screen and, centred on the design area, a window
+// with the picture of what would happen, a cancel button (a cross) and a
+// confirm button (a tick). Hidden until shown; its buttons respond only
+// while it is shown.
 class ConfirmDialog : public Sprite {
 public:
     // The buttons are named `confirmName` and `cancelName`.
-    ConfirmDialog(const std::string& question, std::shared_ptr<DisplayObject> picture, const std::string& confirmName,
+    ConfirmDialog(std::shared_ptr<DisplayObject> picture, const std::string& confirmName,
                   const std::string& cancelName);
     ~ConfirmDialog() override;
 

@@ -13,11 +13,6 @@
 
 namespace {
 
-// Where the sling game shows its tutorial hint; the other games place it
-// themselves.
-constexpr double FENDRIX_HINT_X = 175;
-constexpr double FENDRIX_HINT_Y = 440;
-
 // Split-wheel directions as the attack and air-shot games number them.
 enum WheelDirection { N = 1, NO, O, SO, S, SW, W, NW };
 
@@ -94,12 +89,9 @@ DisplayObject& GameView::hintImage()
 
 void GameView::showHint()
 {
+    // Every game places the hint itself before it asks for it.
     if (!mRunLive)
         return;
-    if (isMode(PlayModeKind::Fendrix)) {
-        mImgHint->setX(FENDRIX_HINT_X);
-        mImgHint->setY(FENDRIX_HINT_Y);
-    }
     mImgHint->setVisible(true);
 }
 

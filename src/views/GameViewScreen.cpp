@@ -29,10 +29,9 @@ namespace {
 constexpr double GAME_WIDTH = Main::GAME_WIDTH;
 constexpr double GAME_HEIGHT = Main::GAME_HEIGHT;
 
-// The sling game's sling centre; the split-bird button sits above it.
-constexpr double FENDRIX_SLING_Y = 650;
 constexpr double SPLIT_BUTTON_WIDTH = 172;
 constexpr double SPLIT_BUTTON_HEIGHT = 89;
+constexpr double SPLIT_BUTTON_ABOVE_SLING = 30; // from the button's bottom up to the sling centre
 constexpr double EXTRA_BG_WIDTH = 200; // the sling game's background strip beyond the right edge
 // The notepad's origin: that of the full-screen background layers.
 constexpr double NOTEPAD_X = -300;
@@ -325,7 +324,11 @@ void GameView::buildSplitBirdButton()
     g.endFill();
     const double w = mBtnSplitBird->width(), h = mBtnSplitBird->height();
     mBtnSplitBird->setX(10);
-    mBtnSplitBird->setY(FENDRIX_SLING_Y - h - 30);
+    // Where the sling game puts its sling; a program without that game never
+    // shows the button.
+    if (const IPlayMode* slingGame = playMode(PlayModeKind::Fendrix))
+        if (const std::optional<Point> sling = slingGame->slingCentre())
+            mBtnSplitBird->setY(sling->y - h - SPLIT_BUTTON_ABOVE_SLING);
     smooth({mBtnSplitBird1, mBtnSplitBird2, mBtnSplitBird3, mBtnSplitBird4, mBtnSplitBirdTop});
     mBtnSplitBird1->setX(30);
     mBtnSplitBird1->setY((h - mBtnSplitBird1->height()) * 0.5 - 2);

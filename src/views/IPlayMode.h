@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/Point.h"
 #include "views/PlayModeKind.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DisplayObject;
 class IPlayModeHost;
@@ -59,6 +61,11 @@ public:
 
     // The recreate-level button: destroy the level and build a new one.
     virtual void recreateLevel() {}
+
+    // The centre of the mode's sling in design units, for the controls that
+    // the game view lays out beside it (the sling-defence split-bird button);
+    // nothing for a mode that offers no such control.
+    virtual std::optional<Point> slingCentre() const { return std::nullopt; }
 };
 
 // Makes the play mode of a kind for the game view; returns null for a kind

@@ -3,10 +3,12 @@
 class DisplayObject;
 class DisplayObjectContainer;
 
-// What a physics play mode calls back on the game view. Calls from a level
-// run that has ended (the mode was stopped, the level restarted or left) do
-// nothing; a mode that defers a call (an explosion's end, a timer) records
-// levelRun() when it starts the wait and drops the call when it has changed.
+// What a physics play mode calls back on the game view. Calls made while no
+// level runs (the mode was stopped, the level ended or was left) do nothing
+// here. A mode that defers a call (an explosion's end, a timer) binds it to
+// its own run number, which moves on whenever a run of the mode ends, and
+// drops the call once that number has changed; so a call made for an old
+// run does nothing in a newer one either.
 class IPlayModeHost {
 public:
     virtual ~IPlayModeHost() = default;

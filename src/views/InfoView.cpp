@@ -1,6 +1,7 @@
 #include "views/InfoView.h"
 
 #include "media/AssetFactory.h"
+#include "media/ExtraMedia.h"
 #include "media/SoundManager.h"
 #include "platform/Bitmap.h"
 #include "platform/KeyboardEvent.h"
@@ -24,7 +25,6 @@ constexpr double LOGO_Y = 20;
 constexpr double NOTICE_Y = 745;
 constexpr double NOTICE_SIZE = 28;
 constexpr const char* NOTICE = "mathgame: practise sums by writing the answers with your finger";
-constexpr const char* RESET_QUESTION = "Delete all stars of this game?";
 // The two symbols of the reset button, left and right of its centre.
 constexpr double RESET_SYMBOL_1_X = -93;
 constexpr double RESET_SYMBOL_2_X = 97;
@@ -94,9 +94,11 @@ InfoView::InfoView(Main* app) : mApp(app)
     addChild(mBtnDecimalLocalization);
     makeNotice();
 
-    auto stars = AssetFactory::ImgBtnResetTop1.make();
-    stars->setSmoothing(true);
-    mResetConfirmation = std::make_shared<ConfirmDialog>(RESET_QUESTION, stars, "infoResetConfirm", "infoResetCancel");
+    // "Delete all stars?" asked in a picture: the stars flying into a bin.
+    auto question = ExtraMedia::ImgResetQuestion.make();
+    question->setSmoothing(true);
+    question->setName("infoResetQuestion");
+    mResetConfirmation = std::make_shared<ConfirmDialog>(question, "infoResetConfirm", "infoResetCancel");
     addChild(mResetConfirmation);
 }
 

@@ -18,8 +18,9 @@ class TextField;
 // logo, a notice line, a back button at the top-left corner of the physical
 // screen, the notation switches the topic offers (multiplication and
 // division signs, decimal separator) and, when the current topic and play
-// mode have progress, a button that resets that progress after a grown-up
-// confirms it.
+// mode have progress, a button that resets that progress once the question
+// that follows is answered with the tick (asked in a picture, stars flying
+// into a bin, so that no reading is needed).
 //
 // Buttons: "infoBack", "infoReset", "infoResetConfirm", "infoResetCancel",
 // "mathSignSwitch", "decimalSignSwitch".

@@ -9,6 +9,7 @@ YouLost::YouLost(GameView* gameView) : LevelEndPanel(gameView), mImgYouLostFace(
     setName("youLostPanel");
     drawWindow();
     AppSettings::updateColor(mImgYouLostFace, AppSettings::DESIGN_BUTTON_COLOR);
+    mImgYouLostFace->setName("youLostFace");
     mImgYouLostFace->setSmoothing(true);
     mImgYouLostFace->setX(PANEL_WIDTH * 0.5 - mImgYouLostFace->width() * 0.5);
     mImgYouLostFace->setY(FACE_TOP);

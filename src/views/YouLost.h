@@ -6,7 +6,7 @@
 
 class Bitmap;
 
-// The lost panel: a sad face over the restart button.
+// The lost panel: a friendly face over the restart button.
 class YouLost : public LevelEndPanel {
 public:
     static constexpr double FACE_TOP = 20; // gap above the face

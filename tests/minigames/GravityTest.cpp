@@ -97,8 +97,10 @@ TEST_F(GravityTest, TheTutorialLevelIsHitByTheShotTheHintShows)
 }
 
 // The dots start where the bird starts and stand for 8, 16, ... 72 steps of
-// the step in use; the bird flies through them while nothing pulls it.
-TEST_F(GravityTest, TheBirdFliesThroughItsDotsAtTheStepInUse)
+// the sling's own 1/60 s, whatever step the world takes; the bird flies
+// through them while nothing pulls it (at 1/90 s a frame, after 12, 24, ...
+// frames).
+TEST_F(GravityTest, TheBirdFliesThroughItsDotsWhateverTheWorldsStep)
 {
     for (double dt : {DT, 1.0 / 90}) {
         SCOPED_TRACE(dt);
@@ -112,13 +114,14 @@ TEST_F(GravityTest, TheBirdFliesThroughItsDotsAtTheStepInUse)
         const TrajectoryDots& dots = sling().dots();
         const double vx = (300 - 180) * -0.08 * 30;
         const double vy = (520 - 620) * -0.08 * 30;
+        const double dotStep = 1.0 / 60;
         for (int k = 0; k < dots.count(); ++k) {
-            EXPECT_NEAR(dots.pointOf(k).x, 300 + vx * dt * 8 * (k + 1), 1e-9) << "dot " << k;
-            EXPECT_NEAR(dots.pointOf(k).y, 520 + vy * dt * 8 * (k + 1), 1e-9) << "dot " << k;
+            EXPECT_NEAR(dots.pointOf(k).x, 300 + vx * dotStep * 8 * (k + 1), 1e-9) << "dot " << k;
+            EXPECT_NEAR(dots.pointOf(k).y, 520 + vy * dotStep * 8 * (k + 1), 1e-9) << "dot " << k;
         }
         runtime.pointerUp(300, 520);
         for (int k = 0; k < 3; ++k) {
-            frames(8);
+            frames(static_cast<int>(std::lround(8 * dotStep / dt)));
             EXPECT_NEAR(imageOf(game->mBird).x, dots.pointOf(k).x, 0.01) << "dot " << k;
             EXPECT_NEAR(imageOf(game->mBird).y, dots.pointOf(k).y, 0.01) << "dot " << k;
         }

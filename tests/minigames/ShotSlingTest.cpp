@@ -99,9 +99,10 @@ protected:
 } // namespace
 
 // The trick-shot bird waits down and to the right of its centre; its dots
-// stand for 20, 25, ... 60 steps of the game's own 1/90 s under gravity, from
-// where the bird starts, and the bird flies through them.
-TEST_F(ShotSlingTest, TheTrickShotDotsFollowTheWorldsStepAndGravity)
+// stand for 20, 25, ... 60 steps of the sling's own 1/60 s under gravity
+// (not of the world's 1/90 s, which would show a third less of the flight),
+// from where the bird starts, and the bird flies through them.
+TEST_F(ShotSlingTest, TheTrickShotDotsStepWithTheSlingsOwnStepUnderGravity)
 {
     ShotSling& sling = game->sling();
     EXPECT_NEAR(sling.restingPlace().x, 672.05, 0.01);
@@ -112,7 +113,7 @@ TEST_F(ShotSlingTest, TheTrickShotDotsFollowTheWorldsStepAndGravity)
     runtime.pointerMove(600, 760); // 126.5 pixels of pull, down and left
     const double vx = (600 - 640) * -0.19;
     const double vy = (760 - 640) * -0.19;
-    const double dt = 1.0 / 90;
+    const double dt = 1.0 / 60;
     for (int k = 0; k < sling.dots().count(); ++k) {
         const int n = 20 + 5 * k;
         EXPECT_NEAR(sling.dots().pointOf(k).x, 600 + vx * dt * n * 30, 1e-9) << "dot " << k;
@@ -128,13 +129,16 @@ TEST_F(ShotSlingTest, TheTrickShotDotsFollowTheWorldsStepAndGravity)
     EXPECT_FLOAT_EQ(fixture->GetRestitution(), 1);
     EXPECT_EQ(PhysicsWorld::userData(game->mBird)->objectID, 4);
 
+    // Three frames of the world's 1/90 s take as long as two of the dots'
+    // steps: the bird passes dot k after 1.5 n frames (within a pixel: the
+    // finer steps fall a little less far).
     int stepped = 0;
-    for (int k = 0; k < 3; ++k) {
-        for (; stepped < sling.dots().stepsOf(k); ++stepped)
+    for (int k : {0, 2, 4}) {
+        for (; stepped < sling.dots().stepsOf(k) * 3 / 2; ++stepped)
             runtime.stepFrame();
         const auto& image = PhysicsWorld::userData(game->mBird)->image;
         EXPECT_NEAR(image->x(), sling.dots().pointOf(k).x, 0.05) << "dot " << k;
-        EXPECT_NEAR(image->y(), sling.dots().pointOf(k).y, 0.05) << "dot " << k;
+        EXPECT_NEAR(image->y(), sling.dots().pointOf(k).y, 1) << "dot " << k;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 class FakePlayMode : public IPlayMode {
@@ -55,6 +56,7 @@ public:
     void splitBird() override { ++splits; }
     void splitWheel(int direction) override { wheelDirections.insert(direction); }
     void recreateLevel() override { ++recreations; }
+    std::optional<Point> slingCentre() const override { return centre; }
 
     PlayModeKind kind;
     IPlayModeHost& host;
@@ -67,6 +69,7 @@ public:
     unsigned timeWarpFrames = 0;
     double visibleTop = 0, visibleLeft = 0, visibleRight = 0;
     std::set<int> wheelDirections;
+    std::optional<Point> centre; // of its sling, if it tells
 
 private:
     std::shared_ptr<Sprite> mView;
@@ -78,6 +81,8 @@ public:
     std::set<PlayModeKind> missing;
     std::map<PlayModeKind, FakePlayMode*> made;
     int calls = 0;
+    // What every mode made answers for its sling centre.
+    std::optional<Point> slingCentre;
 
     PlayModeFactory factory()
     {
@@ -86,6 +91,7 @@ public:
             if (missing.count(kind))
                 return nullptr;
             auto mode = std::make_unique<FakePlayMode>(kind, host);
+            mode->centre = slingCentre;
             made[kind] = mode.get();
             return mode;
         };

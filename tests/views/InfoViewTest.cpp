@@ -188,6 +188,33 @@ TEST_F(InfoViewTest, ResetAsksFirstAndClearsOnlyThisTopicAndPlayMode)
     EXPECT_EQ(nextRun.getTotalNumberOfStarsBundle(10), 2);
 }
 
+// The question before the reset needs no reading: a picture of the stars
+// going into a bin over the cross and the tick, and not one word.
+TEST_F(InfoViewTest, TheResetQuestionIsAPictureWithoutWords)
+{
+    earnStars(9, 1);
+    playTopic3Trainer();
+    info->activate();
+    ASSERT_TRUE(tapNamed("infoReset"));
+    ASSERT_TRUE(info->mResetConfirmation->isShown());
+    const std::function<int(const DisplayObjectContainer&)> words = [&](const DisplayObjectContainer& container) {
+        int count = 0;
+        for (const auto& child : container.children()) {
+            count += dynamic_cast<const TextField*>(child.get()) != nullptr;
+            if (const auto* inner = dynamic_cast<const DisplayObjectContainer*>(child.get()))
+                count += words(*inner);
+        }
+        return count;
+    };
+    EXPECT_EQ(words(*info->mResetConfirmation), 0);
+    const auto picture = findByName(*info->mResetConfirmation, "infoResetQuestion");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->visible());
+    EXPECT_GT(picture->width(), 300);
+    for (const char* answer : {"infoResetConfirm", "infoResetCancel"})
+        EXPECT_NE(findByName(*info->mResetConfirmation, answer), nullptr) << answer;
+}
+
 TEST_F(InfoViewTest, TheBackButtonAndTheBackKeyReturnToTheLevelScreen)
 {
     earnStars(9, 1);

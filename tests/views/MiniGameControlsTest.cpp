@@ -155,8 +155,9 @@ TEST_F(MiniGameControlsTest, NothingRunsAfterTheLevelEndsInAnyState)
             EXPECT_FALSE(gameView->mNotepad->painting());
             EXPECT_FALSE(shown("notepad"));
             EXPECT_EQ(gameView->mCurrentFracBoard, GameView::FRAC_BOARD_NONE);
-            if (!leave)
+            if (!leave) {
                 ASSERT_TRUE(tapByName(runtime, "btnBack"));
+            }
             // The recognizer answers what it was still reading.
             const RecognitionSequence& sequence = gameView->recognitionSequence();
             while (sequence.answered() < sequence.sent())

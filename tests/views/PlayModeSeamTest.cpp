@@ -181,3 +181,39 @@ TEST_F(PlayModeSeamTest, EveryModeLearnsTheVisibleAreaAfterAFit)
         EXPECT_DOUBLE_EQ(fake->visibleRight, 1380);
     }
 }
+
+namespace {
+
+// A sling game whose sling stands elsewhere than the real one's.
+class SlingPlacedControlsTest : public PlayModeSeamTest {
+protected:
+    static constexpr double SLING_Y = 560;
+
+    PlayModeFactory playModes() override
+    {
+        fakes.slingCentre = Point(160, SLING_Y);
+        return PlayModeSeamTest::playModes();
+    }
+};
+
+} // namespace
+
+// The game view keeps no copy of where the sling game's sling is: the
+// split-bird button sits 30 units above the centre the game gives, and the
+// tutorial hint stays where the game put it.
+TEST_F(SlingPlacedControlsTest, TheSplitButtonAndTheHintFollowTheSlingGame)
+{
+    const auto button = findByName(*gameView, "btnSplitBird");
+    EXPECT_DOUBLE_EQ(button->y() + button->height(), SLING_Y - 30);
+
+    AppSettings::enableFendrix();
+    startLevel(0);
+    IPlayModeHost& host = mode(PlayModeKind::Fendrix).host;
+    host.hintImage().setX(300);
+    host.hintImage().setY(200);
+    host.showHint();
+    const auto hint = findByName(*gameView, "hint");
+    EXPECT_TRUE(hint->visible());
+    EXPECT_EQ(hint->x(), 300);
+    EXPECT_EQ(hint->y(), 200);
+}

@@ -13,7 +13,8 @@
 //  - won panel 560 x 300: star pictures fit the 160 px band above the
 //    restart button at y 160;
 //  - play-mode pictures 250 x 150 inside the 400 x 200 faces;
-//  - reset button and switch halves fill the 554 x 121 outline;
+//  - reset button and switch halves fill the 554 x 121 outline; the reset
+//    question's picture fills the confirm window above its buttons;
 //  - fraction input and notepad reset bases 103 x 103;
 //  - drag-and-drop cards 200 x 200 on the 261 px pitch, signs centred on
 //    the cards' middle line.
@@ -192,6 +193,7 @@ void addScreens(std::vector<ImageSpec>& t)
     t.push_back({"logo", 600, 220, paint::logo});
     t.push_back({"btnReset", 554, 121, [](cairo_t* cr, int w, int h) { paint::plainSilhouette(cr, w, h, 41); }});
     t.push_back({"btnReset_TOP1", 90, 90, paint::resetStars});
+    t.push_back({"reset_question", 460, 180, paint::resetQuestion});
     t.push_back(
         {"btnReset_TOP2", 80, 80, [](cairo_t* cr, int w, int h) { paint::symbol(cr, w, h, Symbol::ResetArrow); }});
     t.push_back({"btnSelectLeft", 277, 121, [](cairo_t* cr, int w, int h) { paint::switchHalf(cr, w, h, true); }});

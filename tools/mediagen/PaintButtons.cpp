@@ -454,34 +454,44 @@ void progress(cairo_t* cr, int w, int h, bool done)
 
 void lostFace(cairo_t* cr, int w, int h)
 {
-    // A gentle, slightly puzzled round face: try again, no drama.
-    double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 6;
-    auto head = [=](cairo_t* c) { art::circle(c, cx, cy, r); };
-    art::softShadow(cr, w, h, head, 0, 3, 3, 0.3);
-    art::fillVertical(cr, head, cy - r, cy + r, Rgb::hex(0xFFE36B), Rgb::hex(0xF7B928));
-    art::gloss(cr, head, cx - r, cy - r, 2 * r, 2 * r, 0.4);
-    Rgb ink = Rgb::hex(0x5A3A12);
-    art::setColor(cr, ink);
-    art::circle(cr, cx - r * 0.33, cy - r * 0.15, r * 0.11);
-    art::circle(cr, cx + r * 0.33, cy - r * 0.15, r * 0.11);
+    // A friendly round face: try again, no drama. The game tints it to one
+    // flat colour (alpha kept), so like the symbols on the buttons its eyes
+    // and smile are holes in the disc and its cheeks thinner alpha.
+    double cx = w / 2.0, cy = h / 2.0, r = std::min(w, h) / 2.0 - 4;
+    art::circle(cr, cx, cy, r);
+    withButtonColour(cr, kButton);
     cairo_fill(cr);
-    art::setColor(cr, Rgb::hex(0xFFFFFF));
-    art::circle(cr, cx - r * 0.3, cy - r * 0.19, r * 0.035);
-    art::circle(cr, cx + r * 0.36, cy - r * 0.19, r * 0.035);
-    cairo_fill(cr);
-    // A small round "oops" mouth: surprised, not sad.
+    const double eyeX = r * 0.34, eyeY = cy - r * 0.2;
     cairo_save(cr);
-    cairo_translate(cr, cx, cy + r * 0.4);
-    cairo_scale(cr, r * 0.14, r * 0.17);
-    art::circle(cr, 0, 0, 1);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (double side : {-1.0, 1.0}) {
+        cairo_save(cr);
+        cairo_translate(cr, cx + side * eyeX, eyeY);
+        cairo_scale(cr, r * 0.12, r * 0.16);
+        art::circle(cr, 0, 0, 1);
+        cairo_restore(cr);
+        cairo_fill(cr);
+    }
+    // A gentle smile.
+    cairo_set_line_width(cr, r * 0.12);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy + r * 0.02, r * 0.5, M_PI * 0.22, M_PI * 0.78);
+    cairo_stroke(cr);
+    // Rosy cheeks: the disc half seen through.
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.4);
+    for (double side : {-1.0, 1.0}) {
+        art::circle(cr, cx + side * r * 0.62, cy + r * 0.2, r * 0.13);
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
-    art::setColor(cr, ink);
-    cairo_fill(cr);
-    // Rosy cheeks.
-    art::setColor(cr, Rgb::hex(0xFF8A65), 0.45);
-    art::circle(cr, cx - r * 0.58, cy + r * 0.15, r * 0.13);
-    art::circle(cr, cx + r * 0.58, cy + r * 0.15, r * 0.13);
-    cairo_fill(cr);
+    // A glint in each eye, so the face looks at the child.
+    withButtonColour(cr, kButton);
+    for (double side : {-1.0, 1.0}) {
+        art::circle(cr, cx + side * eyeX + r * 0.035, eyeY - r * 0.05, r * 0.045);
+        cairo_fill(cr);
+    }
 }
 
 void resetStars(cairo_t* cr, int w, int h)
@@ -489,6 +499,88 @@ void resetStars(cairo_t* cr, int w, int h)
     goldStar(cr, w, h, w * 0.32, h * 0.62, w * 0.25, true);
     goldStar(cr, w, h, w * 0.68, h * 0.62, w * 0.25, true);
     goldStar(cr, w, h, w * 0.5, h * 0.36, w * 0.3, true);
+}
+
+void resetQuestion(cairo_t* cr, int w, int h)
+{
+    // The question without words: three stars fly along a dotted arc into
+    // an open bin, whose lid leans beside it.
+    const Rgb tin = Rgb::hex(0x8A96A3), tinDeep = Rgb::hex(0x5F6B78), trail = palette::kGoldDeep;
+    const double binX = w * 0.6, binW = w * 0.24, binTop = h * 0.45, binBottom = h - 6;
+    // The flight: from the first star up and over, straight down into the
+    // bin's mouth, ending in an arrowhead.
+    const double px[4] = {w * 0.12, w * 0.3, binX + binW * 0.5, binX + binW * 0.5};
+    const double py[4] = {h * 0.62, h * 0.12, h * 0.02, binTop - 30};
+    auto along = [&](double t, double* x, double* y) {
+        const double u = 1 - t, k[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
+        *x = *y = 0;
+        for (int i = 0; i < 4; ++i) {
+            *x += k[i] * px[i];
+            *y += k[i] * py[i];
+        }
+    };
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 7);
+    const double dash[] = {0.1, 16};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_move_to(cr, px[0], py[0]);
+    cairo_curve_to(cr, px[1], py[1], px[2], py[2], px[3], py[3]);
+    art::setColor(cr, trail, 0.8);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    const double ax = px[3], ay = binTop - 8;
+    cairo_new_path(cr);
+    cairo_move_to(cr, ax, ay);
+    cairo_line_to(cr, ax - 15, ay - 24);
+    cairo_line_to(cr, ax + 15, ay - 24);
+    cairo_close_path(cr);
+    art::setColor(cr, trail, 0.8);
+    cairo_fill(cr);
+    // The bin: a tapering tin with ribs and a rim, open.
+    auto body = [=](cairo_t* c) {
+        cairo_new_path(c);
+        cairo_move_to(c, binX, binTop);
+        cairo_line_to(c, binX + binW, binTop);
+        cairo_line_to(c, binX + binW * 0.9, binBottom);
+        cairo_line_to(c, binX + binW * 0.1, binBottom);
+        cairo_close_path(c);
+    };
+    art::softShadow(cr, w, h, body, 0, 3, 3, 0.3);
+    art::fillVertical(cr, body, binTop, binBottom, tin.lighter(0.3), tin.darker(0.1));
+    cairo_set_line_width(cr, 5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    art::setColor(cr, tinDeep);
+    for (int i = 1; i <= 3; ++i) {
+        double t = i / 4.0;
+        cairo_move_to(cr, binX + binW * (0.04 + 0.92 * t), binTop + 14);
+        cairo_line_to(cr, binX + binW * (0.12 + 0.76 * t), binBottom - 10);
+    }
+    cairo_stroke(cr);
+    art::roundedRect(cr, binX - 6, binTop - 6, binW + 12, 12, 6);
+    art::setColor(cr, tinDeep);
+    cairo_fill(cr);
+    // The lid, taken off, leans on the bin's right side, handle outwards.
+    const double lidLength = binBottom - binTop;
+    cairo_save(cr);
+    cairo_translate(cr, binX + binW + 14, binBottom);
+    cairo_rotate(cr, -M_PI / 2 + 0.2);
+    art::roundedRect(cr, 0, -6, lidLength, 12, 6);
+    art::setColor(cr, tin);
+    cairo_fill(cr);
+    art::roundedRect(cr, lidLength * 0.5 - 14, 4, 28, 11, 5);
+    art::setColor(cr, tinDeep);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    // The stars on their way, smaller as they go.
+    const struct {
+        double t, r;
+    } stars[] = {{0, 0.2}, {0.38, 0.16}, {0.66, 0.13}};
+    for (const auto& star : stars) {
+        double x, y;
+        along(star.t, &x, &y);
+        goldStar(cr, w, h, x, y, h * star.r, true);
+    }
 }
 
 } // namespace paint

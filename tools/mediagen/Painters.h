@@ -79,6 +79,7 @@ void splitWheel(cairo_t* cr, int w, int h);
 void progress(cairo_t* cr, int w, int h, bool done);
 void lostFace(cairo_t* cr, int w, int h);
 void resetStars(cairo_t* cr, int w, int h);
+void resetQuestion(cairo_t* cr, int w, int h);
 
 // Game pieces (PaintGame.cpp).
 void bird(cairo_t* cr, int w, int h, bool inSling);
