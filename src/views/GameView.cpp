@@ -204,6 +204,7 @@ void GameView::beginRun()
 {
     ++mLevelRun;
     mRunLive = true;
+    mWonLevelStored = false;
     mCountedTask = 0;
     voidPendingReplies();
 }
@@ -393,7 +394,17 @@ void GameView::serveRightAnswer()
             setNextTask();
         return;
     }
+    countTrainerAnswer();
+}
+
+// The answer that fills the bar wins the level there and then: its star is
+// stored at once, before the pause, so that nothing done during the pause
+// (leaving, a lost focus, a closed window) can take it back.
+void GameView::countTrainerAnswer()
+{
     countQuestion();
+    if (mProgressBar->allTasksCompleted())
+        storeWonLevel();
     mShowNextTaskTimerRun = mLevelRun;
     mShowNextTaskTimer->reset();
     mShowNextTaskTimer->start();
@@ -406,6 +417,20 @@ void GameView::countQuestion()
         return;
     mCountedTask = mTaskSerial;
     mProgressBar->questionAnswered();
+}
+
+// The star of a won level, once per level run (from its start or restart to
+// the next); the progress store writes it to disk before this returns. The
+// won panel shows later what was stored.
+void GameView::storeWonLevel()
+{
+    if (mWonLevelStored)
+        return;
+    mWonLevelStored = true;
+    if (mApp && mApp->mGameEngine)
+        mApp->mGameEngine->levelCompleted(mCurrentGameLevel);
+    else
+        Logger::warning("no progress store: the star of level " + std::to_string(mCurrentGameLevel) + " is not kept");
 }
 
 void GameView::onShowNextTask(TimerEvent&)
@@ -460,8 +485,11 @@ void GameView::stopGame()
     mBtnRecreateLevel->setVisible(false);
 }
 
+// A play mode calls this in the frame its level is won: the star is stored
+// there and then, and only the panel waits.
 void GameView::showYouWonPanel()
 {
+    storeWonLevel();
     mYouWonTimerRun = mLevelRun;
     mYouWonTimer->reset();
     mYouWonTimer->start();
@@ -473,13 +501,11 @@ void GameView::onYouWonTimer(TimerEvent&)
         showWonPanelNow();
 }
 
-// The star first, so that the panel shows it.
+// The star was stored when the level was won; the panel shows it.
 void GameView::showWonPanelNow()
 {
     if (mYouWonPanel->visible())
         return;
-    if (mApp && mApp->mGameEngine)
-        mApp->mGameEngine->levelCompleted(mCurrentGameLevel);
     mYouWonPanel->displayLevelCompletedStars();
     mYouWonPanel->setVisible(true);
     if (SoundManager* s = sound())
@@ -578,7 +604,8 @@ void GameView::onKeyPress(KeyboardEvent& event)
     onBackButtonClick(move);
 }
 
-// Leaving during the delay before a panel shows no panel and stores no star.
+// Leaving during the delay before a panel shows no panel; the star of a won
+// level is stored already.
 void GameView::leaveLevel()
 {
     stopGame();

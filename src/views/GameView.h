@@ -93,6 +93,7 @@ public:
     // Ends play: input closed, task hidden, the play mode stopped.
     void stopGame();
     // The won or lost panel after PANEL_DELAY; a second call restarts it.
+    // A won level's star is stored at once, not when the panel shows.
     void showYouWonPanel();
     void showYouLostPanel();
     // The same level again (the panels' restart buttons).
@@ -205,7 +206,9 @@ private:
     bool replyIsCurrent(bool answersLatest) const;
     void judgeReply(const RecognitionReply& result);
     void serveRightAnswer();
+    void countTrainerAnswer();
     void countQuestion();
+    void storeWonLevel();
     void onShowNextTask(TimerEvent& event);
     void onYouWonTimer(TimerEvent& event);
     void onYouLostTimer(TimerEvent& event);
@@ -284,6 +287,7 @@ private:
     unsigned mYouWonTimerRun = 0;       // run that started the won timer
     unsigned mYouLostTimerRun = 0;      // run that started the lost timer
     unsigned mShowNextTaskTimerRun = 0; // run that started the next-task timer
+    bool mWonLevelStored = false;       // the level started last was won and its star stored
     std::uint64_t mTaskSerial = 0;      // counts the tasks prepared
     std::uint64_t mCountedTask = 0;     // the task whose question was counted last (0: none)
 

@@ -138,10 +138,7 @@ void GameView::serveRightFractionAnswer()
 {
     mCurrentTaskCorrectlyAndwered = true;
     if (!mActiveMode) {
-        countQuestion();
-        mShowNextTaskTimerRun = mLevelRun;
-        mShowNextTaskTimer->reset();
-        mShowNextTaskTimer->start();
+        countTrainerAnswer();
         return;
     }
     mActiveMode->rewardRightAnswer();
