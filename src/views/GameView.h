@@ -134,7 +134,8 @@ public:
 
     // ---- Fraction answers (GameViewFractionInput.cpp) ----
     // Closes the open fraction board, has the stored parts judged and, when
-    // they are right, serves the play mode and moves on: in Trainer after
+    // they are right, hides the input buttons over the green answer, serves
+    // the play mode and moves on: in Trainer after
     // the pause, in every other play mode at once, so that the next task may
     // be prepared before this returns. A caller decides everything before
     // the call and touches nothing of the old task after it.

@@ -115,6 +115,11 @@ void GameView::processFractionInput()
         return;
     if (!mTaskManager->step4ProcessAnswer(std::nullopt))
         return; // the boards keep their writing for correction
+    // No input button stands over a right answer, however it was accepted;
+    // the next task shows its own.
+    mBtnFracInputTop->setVisible(false);
+    mBtnFracInputBottom->setVisible(false);
+    mBtnFracInputLeft->setVisible(false);
     clearWrittenFractionBoards();
     mBtnShowNotepad->setVisible(false);
     serveRightFractionAnswer();
