@@ -17,6 +17,7 @@
 #include "platform/Timer.h"
 #include "platform/TimerEvent.h"
 #include "platform/Worker.h"
+#include "recognizer/NumberedRecognitionRequest.h"
 #include "recognizer/RecognitionChannels.h"
 #include "shell/AppSettings.h"
 #include "shell/GameEngine.h"
@@ -316,33 +317,36 @@ void GameView::sendRecognitionRequest(const RecognitionRequest& request)
         mWarnedNoWorker = true;
         return;
     }
-    // Only a request that left counts: the worker answers exactly those.
-    if (mMainToWorker->send(request, -1))
+    // Only a request that left counts: the worker answers exactly those,
+    // each with its number.
+    const std::uint64_t number = mRecognitionSequence.nextRequest();
+    if (mMainToWorker->send(NumberedRecognitionRequest{number, request}, -1))
         mRecognitionSequence.requestSent();
 }
 
-// One reply per event, consumed and counted before anything else, so that
-// the pairing of replies with requests never slips.
+// One reply per event, consumed first. It names the request it answers, so
+// a reply that never came (lost, or the recognizer failed) does not make
+// the later ones look stale.
 void GameView::onRecognitionComplete(Event&)
 {
     if (!mWorkerToMain || !mWorkerToMain->messageAvailable())
         return;
     const std::any message = mWorkerToMain->receive(false);
-    const bool answersLatest = mRecognitionSequence.replyArrived();
     const auto* result = std::any_cast<RecognitionReply>(&message);
     if (!result) {
         Logger::warning("the recognizer sent something that is not a reply; it is dropped");
         return;
     }
-    if (replyIsCurrent(answersLatest))
+    const bool answersLatest = mRecognitionSequence.replyArrived(result->request);
+    if (replyIsCurrent(*result, answersLatest))
         judgeReply(*result);
 }
 
 // Judged only when it answers the latest request, nothing was erased since
 // that request, the level runs, no panel shows and the task is still open.
-bool GameView::replyIsCurrent(bool answersLatest) const
+bool GameView::replyIsCurrent(const RecognitionReply& result, bool answersLatest) const
 {
-    if (!answersLatest || mRecognitionSequence.answered() <= mVoidThroughRequest || !mRunLive)
+    if (!answersLatest || result.request <= mVoidThroughRequest || !mRunLive)
         return false;
     if (mYouLostPanel->visible() || mYouWonPanel->visible())
         return false;

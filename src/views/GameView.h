@@ -204,7 +204,7 @@ private:
     void voidPendingReplies();
     void resetAnswerBoard();
     void onRecognitionComplete(Event& event);
-    bool replyIsCurrent(bool answersLatest) const;
+    bool replyIsCurrent(const RecognitionReply& result, bool answersLatest) const;
     void judgeReply(const RecognitionReply& result);
     void serveRightAnswer();
     void countTrainerAnswer();
