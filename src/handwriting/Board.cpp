@@ -156,7 +156,10 @@ void Board::endStroke()
     mPaintModeActive = false;
     if (mRAM->saveNewArea())
         mGameView->sendRecognitionRequest(mRAM->mAreas);
-    activateKeepAlive();
+    // An erase gesture may have closed the board (what was left was a right
+    // answer): a closed board keeps nothing running.
+    if (hasEventListener(MouseEvent::MOUSE_DOWN, this, &Board::startPaint))
+        activateKeepAlive();
 }
 
 bool Board::stampRect(double left, double top)

@@ -5,12 +5,16 @@
 #include "platform/MessageChannel.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
+#include "recognizer/NumberedRecognitionRequest.h"
 #include "recognizer/RecognitionChannels.h"
 #include "recognizer/RecognizerLog.h"
 #include "recognizer/Vecl.h"
 
+#include <any>
+#include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 void RecognizerWorker::registerProgram()
 {
@@ -20,12 +24,22 @@ void RecognizerWorker::registerProgram()
                                             [] { return std::make_shared<RecognizerWorker>(); });
 }
 
-RecognizerWorker::RecognizerWorker()
+RecognizerWorker::RecognizerWorker() : RecognizerWorker(Reader{})
+{
+}
+
+RecognizerWorker::RecognizerWorker(Reader reader)
 {
     const std::shared_ptr<Worker> self = Worker::current();
     if (self->isPrimordial())
         return;
-    mVecl = std::make_unique<Vecl>();
+    if (!reader) {
+        mVecl = std::make_unique<Vecl>();
+        reader = [vecl = mVecl.get()](std::optional<RecognitionRequest> request) {
+            return vecl->mg(std::move(request));
+        };
+    }
+    mRead = std::move(reader);
     using Channel = std::shared_ptr<MessageChannel>;
     mV59 = self->getSharedPropertyAs<Channel>(std::string(RecognitionChannels::MAIN_TO_WORKER));
     mV60 = self->getSharedPropertyAs<Channel>(std::string(RecognitionChannels::WORKER_TO_MAIN));
@@ -48,10 +62,36 @@ RecognizerWorker::~RecognizerWorker()
 void RecognizerWorker::mg(Event&)
 {
     std::optional<RecognitionRequest> request;
+    std::uint64_t number = 0;
     if (mV59->messageAvailable()) {
-        request = mV59->receiveAs<RecognitionRequest>(false);
-        if (!request)
+        std::any message = mV59->receive(false);
+        if (auto* numbered = std::any_cast<NumberedRecognitionRequest>(&message)) {
+            number = numbered->number;
+            request = std::move(numbered->areas);
+        } else if (auto* plain = std::any_cast<RecognitionRequest>(&message)) {
+            request = std::move(*plain);
+        } else {
             Logger::error("recognizer worker: a message that is not a request; answered as unreadable");
+        }
     }
-    mV60->send(mVecl->mg(std::move(request)), -1);
+    RecognitionReply reply = read(std::move(request), number);
+    reply.request = number;
+    mV60->send(reply, -1);
+}
+
+// Whatever goes wrong inside the recognizer, the request is answered: a
+// request left without its reply would leave the child's writing unjudged.
+RecognitionReply RecognizerWorker::read(std::optional<RecognitionRequest> request, std::uint64_t number)
+{
+    std::string failure;
+    try {
+        return mRead(std::move(request));
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "an unknown error";
+    }
+    Logger::error("recognizer worker: request " + std::to_string(number) + " could not be read (" + failure +
+                  "); answered as unreadable");
+    return RecognitionReply::unreadableWriting();
 }

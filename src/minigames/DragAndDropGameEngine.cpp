@@ -91,6 +91,7 @@ void DragAndDropGameEngine::start(unsigned gameLevel)
         mRegisteredWith = mApp->mSoundManager;
     }
     mCurrentGameLevel = gameLevel;
+    mWonLevelStored = false;
     mNumberOfQuestions = gameLevel <= 12 ? static_cast<int>(gameLevel) + 6 : MAX_NUM_OF_QUESTIONS;
     mProgressBar->initialize(mNumberOfQuestions);
     setNextTask();
@@ -216,6 +217,8 @@ void DragAndDropGameEngine::checkAnswer(DigitSprite& answer)
     if (mAnswerRectangle.intersects(mAnswerDropArea) && answer.mAnswerValue == mCurrentTaskRightAnswer) {
         mTaskView->disableInteractivity();
         mRightAnswerSprite = &answer;
+        if (mProgressBar->mProgress + 1 >= mProgressBar->mNumOfTasks)
+            storeWonLevel();
         putRightAnswerToLocation();
     } else {
         answer.returnToOriginalLocation();
@@ -286,6 +289,20 @@ void DragAndDropGameEngine::onSuccessSoundFinish()
     mAfterRightAnswerPauseTimer->start();
 }
 
+// The last right card wins the level the moment it is dropped: its star is
+// stored then, once, and not after the glide, the praise and the pauses,
+// during which the window may be closed.
+void DragAndDropGameEngine::storeWonLevel()
+{
+    if (mWonLevelStored)
+        return;
+    mWonLevelStored = true;
+    if (mApp && mApp->mGameEngine)
+        mApp->mGameEngine->levelCompleted(mCurrentGameLevel);
+    else
+        Logger::warning("drag-and-drop: no progress store; the won level is not stored");
+}
+
 void DragAndDropGameEngine::onSoundEndFallback(TimerEvent&)
 {
     Logger::warning("drag-and-drop: the praise's end was never reported; the game goes on");
@@ -302,10 +319,7 @@ void DragAndDropGameEngine::onAfterRightAnswerPause(TimerEvent&)
     mTaskView->enableInteractivity();
     mProgressBar->questionAnswered();
     if (mProgressBar->allTasksCompleted()) {
-        if (mApp && mApp->mGameEngine)
-            mApp->mGameEngine->levelCompleted(mCurrentGameLevel);
-        else
-            Logger::warning("drag-and-drop: no progress store; the won level is not stored");
+        storeWonLevel(); // stored at the winning drop already
         if (SoundManager* sm = sounds())
             sm->playStar();
         mTaskView->goBackToMainMenu();

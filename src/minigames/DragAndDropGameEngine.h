@@ -21,7 +21,8 @@ class TimerEvent;
 // range) with one place left open, the judging of a dropped card, and the
 // timed sequence after a right card: it glides into place, a pause, praise
 // or the spoken equation, a second pause, then the next task fades in or the
-// level is stored and the level screen returns.
+// level screen returns. The last right card stores the level as it is
+// dropped.
 //
 // The sequence waits for the sound player's end notice, and a fallback timer
 // moves it on when that notice never comes (a sound stopped, no player), so
@@ -57,7 +58,7 @@ public:
     // task (hidden until showTask).
     void start(unsigned gameLevel);
     // Ends the running level: every timer and wait stops, the card of a
-    // right answer goes home. Nothing of the level is stored.
+    // right answer goes home. Nothing more of the level is stored.
     void stop();
     void setNextTask();
     void hideTask();
@@ -95,6 +96,7 @@ private:
     void onBeforeRightAnswerPause(TimerEvent& event);
     void onAfterRightAnswerPause(TimerEvent& event);
     void onSoundEndFallback(TimerEvent& event);
+    void storeWonLevel();
     void fadeIn(TimerEvent& event);
     void drawOperands();
     void openPlace();
@@ -129,5 +131,6 @@ private:
     double mAnswerLocationStepX = 0;
     double mAnswerLocationStepY = 0;
     bool mWaitingForSound = false;
+    bool mWonLevelStored = false;                // the level started last was won and its star stored
     std::weak_ptr<SoundManager> mRegisteredWith; // the sound player that reports to this game
 };

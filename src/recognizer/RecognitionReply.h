@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 
 // The recognizer's answer to one request: exactly nine integers, all -1 when
@@ -12,6 +13,8 @@
 //          -1 no character there
 //   [7]    1 when a leading minus was taken out, else -1
 //   [8]    number of characters left of the decimal separator, -1 without one
+// Beside the nine integers it carries the number of the request it answers
+// (NumberedRecognitionRequest), which the judging never reads.
 struct RecognitionReply {
     static constexpr std::size_t SIZE = 9;
     static constexpr std::size_t UNREADABLE = 0;  // index of the unreadable flag
@@ -24,6 +27,17 @@ struct RecognitionReply {
     static constexpr int MINUS_PRESENT = 1;       // value of [7] with a minus
 
     std::array<int, SIZE> elements{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::uint64_t request = 0; // number of the request it answers; 0: a request without a number
+
+    // The answer to writing that cannot be read at all: the flag and a first
+    // character not recognised, as for a missing or overlong request.
+    static RecognitionReply unreadableWriting()
+    {
+        RecognitionReply reply;
+        reply[UNREADABLE] = NOT_RECOGNISED;
+        reply[FIRST_DIGIT] = NOT_RECOGNISED;
+        return reply;
+    }
 
     int& operator[](std::size_t i) { return elements[i]; }
     int operator[](std::size_t i) const { return elements[i]; }

@@ -166,8 +166,8 @@ void FractionAnswerRenderer::step8SetAnswerValue(const RecognitionReply& result,
         part->entered = true;
         part->recognitionError = false;
     }
-    if (part->entered && mGameView->levelRunning() && mAnswerManager->completeAnswerIsRight() == true) {
-        submitRightAnswer();
+    if (part->entered && answerIsRightNow()) {
+        submitRightAnswer(true);
         return;
     }
     part->operand.setValue(result[1], result[2], result[3], result[4], result[5], result[6], showInRed, showInGreen,
@@ -176,32 +176,34 @@ void FractionAnswerRenderer::step8SetAnswerValue(const RecognitionReply& result,
     showJudgedPartsInNormalColor(&part->operand);
 }
 
-// The parts written so far already make the asked fraction: the board closes
-// and the answer is judged without the check button. Everything of this task
-// is done before the call: the game view may prepare the next task before it
-// returns. The input buttons go only while the answered task is still the
-// one on screen.
-void FractionAnswerRenderer::submitRightAnswer()
+// Only a running level accepts an answer; without one the parts wait for
+// the board to be closed.
+bool FractionAnswerRenderer::answerIsRightNow() const
+{
+    return mGameView->levelRunning() && mAnswerManager->completeAnswerIsRight() == true;
+}
+
+// The parts on the boards already make the asked fraction: the board closes
+// and the answer is judged without the check button (the game view hides the
+// input buttons over a right answer). Everything of this task is done before
+// the call: the game view may prepare the next task before it returns.
+void FractionAnswerRenderer::submitRightAnswer(bool showEnteredParts)
 {
     const FractionAnswerManager& m = *mAnswerManager;
     const FractionParts answer = answerParts();
-    for (auto [entered, part] : {std::pair{m.mCurrentAnswerLeftEntered, &answer.whole},
-                                 {m.mCurrentAnswerTopEntered, &answer.numerator},
-                                 {m.mCurrentAnswerBottomEntered, &answer.denominator}}) {
-        if (entered) {
-            part->setVisible(true);
+    if (showEnteredParts) {
+        for (auto [entered, part] : {std::pair{m.mCurrentAnswerLeftEntered, &answer.whole},
+                                     {m.mCurrentAnswerTopEntered, &answer.numerator},
+                                     {m.mCurrentAnswerBottomEntered, &answer.denominator}}) {
+            if (entered) {
+                part->setVisible(true);
+            }
         }
     }
     if (!m.mCurrentAnswerTopEntered && !m.mCurrentAnswerBottomEntered) {
         answer.bar.setVisible(false); // a whole number alone
     }
-    GameView& view = *mGameView;
-    view.processFractionInput();
-    if (view.taskAnswered()) {
-        view.mBtnFracInputTop->setVisible(false);
-        view.mBtnFracInputBottom->setVisible(false);
-        view.mBtnFracInputLeft->setVisible(false);
-    }
+    mGameView->processFractionInput();
 }
 
 void FractionAnswerRenderer::step9SetFinalPositionAndShowAnswer()
@@ -228,13 +230,20 @@ void FractionAnswerRenderer::step9SetFinalPositionAndShowAnswer()
                                  *mGameView->mBtnFracInputTop, answer.denominator, *mGameView->mBtnFracInputBottom);
 }
 
+// Erasing a part may leave a right answer (a whole part once the numerator
+// it did not need is gone): it is accepted at once, as a writing would be.
 void FractionAnswerRenderer::step10HideIncorrectAnswer()
 {
-    if (const std::optional<Part> part = openPart()) {
+    const std::optional<Part> part = openPart();
+    if (part) {
         part->operand.clear();
         part->operand.setVisible(false);
         part->entered = false;
         part->recognitionError = false;
+    }
+    if (part && answerIsRightNow()) {
+        submitRightAnswer(false);
+        return;
     }
     showJudgedPartsInNormalColor(nullptr);
     step9SetFinalPositionAndShowAnswer();

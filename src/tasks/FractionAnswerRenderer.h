@@ -43,7 +43,8 @@ public:
     // numerator and denominator centred on it and their input buttons just
     // right of what is written.
     void step9SetFinalPositionAndShowAnswer() override;
-    // Erases the part of the open board and places the rest of the answer.
+    // Erases the part of the open board and places the rest of the answer;
+    // when the rest is a right answer, it is submitted at once.
     void step10HideIncorrectAnswer() override;
 
     std::shared_ptr<Operand> mResFracLeftOperand;   // written whole part
@@ -112,8 +113,11 @@ private:
     };
     // The part of the open board; empty when no board is open.
     std::optional<Part> openPart() const;
-    // Closes the board and has the answer judged once it is right.
-    void submitRightAnswer();
+    // The stored parts make a right complete answer in a running level.
+    bool answerIsRightNow() const;
+    // Closes the board and has the answer judged once it is right; the
+    // entered parts are made visible first when asked.
+    void submitRightAnswer(bool showEnteredParts);
     // Entered parts shown red by a judgement, but for except, turn normal.
     void showJudgedPartsInNormalColor(const Operand* except);
 

@@ -17,6 +17,7 @@
 #include "platform/Timer.h"
 #include "platform/TimerEvent.h"
 #include "platform/Worker.h"
+#include "recognizer/NumberedRecognitionRequest.h"
 #include "recognizer/RecognitionChannels.h"
 #include "shell/AppSettings.h"
 #include "shell/GameEngine.h"
@@ -204,6 +205,7 @@ void GameView::beginRun()
 {
     ++mLevelRun;
     mRunLive = true;
+    mWonLevelStored = false;
     mCountedTask = 0;
     voidPendingReplies();
 }
@@ -315,33 +317,36 @@ void GameView::sendRecognitionRequest(const RecognitionRequest& request)
         mWarnedNoWorker = true;
         return;
     }
-    // Only a request that left counts: the worker answers exactly those.
-    if (mMainToWorker->send(request, -1))
+    // Only a request that left counts: the worker answers exactly those,
+    // each with its number.
+    const std::uint64_t number = mRecognitionSequence.nextRequest();
+    if (mMainToWorker->send(NumberedRecognitionRequest{number, request}, -1))
         mRecognitionSequence.requestSent();
 }
 
-// One reply per event, consumed and counted before anything else, so that
-// the pairing of replies with requests never slips.
+// One reply per event, consumed first. It names the request it answers, so
+// a reply that never came (lost, or the recognizer failed) does not make
+// the later ones look stale.
 void GameView::onRecognitionComplete(Event&)
 {
     if (!mWorkerToMain || !mWorkerToMain->messageAvailable())
         return;
     const std::any message = mWorkerToMain->receive(false);
-    const bool answersLatest = mRecognitionSequence.replyArrived();
     const auto* result = std::any_cast<RecognitionReply>(&message);
     if (!result) {
         Logger::warning("the recognizer sent something that is not a reply; it is dropped");
         return;
     }
-    if (replyIsCurrent(answersLatest))
+    const bool answersLatest = mRecognitionSequence.replyArrived(result->request);
+    if (replyIsCurrent(*result, answersLatest))
         judgeReply(*result);
 }
 
 // Judged only when it answers the latest request, nothing was erased since
 // that request, the level runs, no panel shows and the task is still open.
-bool GameView::replyIsCurrent(bool answersLatest) const
+bool GameView::replyIsCurrent(const RecognitionReply& result, bool answersLatest) const
 {
-    if (!answersLatest || mRecognitionSequence.answered() <= mVoidThroughRequest || !mRunLive)
+    if (!answersLatest || result.request <= mVoidThroughRequest || !mRunLive)
         return false;
     if (mYouLostPanel->visible() || mYouWonPanel->visible())
         return false;
@@ -393,7 +398,17 @@ void GameView::serveRightAnswer()
             setNextTask();
         return;
     }
+    countTrainerAnswer();
+}
+
+// The answer that fills the bar wins the level there and then: its star is
+// stored at once, before the pause, so that nothing done during the pause
+// (leaving, a lost focus, a closed window) can take it back.
+void GameView::countTrainerAnswer()
+{
     countQuestion();
+    if (mProgressBar->allTasksCompleted())
+        storeWonLevel();
     mShowNextTaskTimerRun = mLevelRun;
     mShowNextTaskTimer->reset();
     mShowNextTaskTimer->start();
@@ -406,6 +421,20 @@ void GameView::countQuestion()
         return;
     mCountedTask = mTaskSerial;
     mProgressBar->questionAnswered();
+}
+
+// The star of a won level, once per level run (from its start or restart to
+// the next); the progress store writes it to disk before this returns. The
+// won panel shows later what was stored.
+void GameView::storeWonLevel()
+{
+    if (mWonLevelStored)
+        return;
+    mWonLevelStored = true;
+    if (mApp && mApp->mGameEngine)
+        mApp->mGameEngine->levelCompleted(mCurrentGameLevel);
+    else
+        Logger::warning("no progress store: the star of level " + std::to_string(mCurrentGameLevel) + " is not kept");
 }
 
 void GameView::onShowNextTask(TimerEvent&)
@@ -460,8 +489,11 @@ void GameView::stopGame()
     mBtnRecreateLevel->setVisible(false);
 }
 
+// A play mode calls this in the frame its level is won: the star is stored
+// there and then, and only the panel waits.
 void GameView::showYouWonPanel()
 {
+    storeWonLevel();
     mYouWonTimerRun = mLevelRun;
     mYouWonTimer->reset();
     mYouWonTimer->start();
@@ -473,13 +505,11 @@ void GameView::onYouWonTimer(TimerEvent&)
         showWonPanelNow();
 }
 
-// The star first, so that the panel shows it.
+// The star was stored when the level was won; the panel shows it.
 void GameView::showWonPanelNow()
 {
     if (mYouWonPanel->visible())
         return;
-    if (mApp && mApp->mGameEngine)
-        mApp->mGameEngine->levelCompleted(mCurrentGameLevel);
     mYouWonPanel->displayLevelCompletedStars();
     mYouWonPanel->setVisible(true);
     if (SoundManager* s = sound())
@@ -578,7 +608,8 @@ void GameView::onKeyPress(KeyboardEvent& event)
     onBackButtonClick(move);
 }
 
-// Leaving during the delay before a panel shows no panel and stores no star.
+// Leaving during the delay before a panel shows no panel; the star of a won
+// level is stored already.
 void GameView::leaveLevel()
 {
     stopGame();

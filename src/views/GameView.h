@@ -93,6 +93,7 @@ public:
     // Ends play: input closed, task hidden, the play mode stopped.
     void stopGame();
     // The won or lost panel after PANEL_DELAY; a second call restarts it.
+    // A won level's star is stored at once, not when the panel shows.
     void showYouWonPanel();
     void showYouLostPanel();
     // The same level again (the panels' restart buttons).
@@ -133,7 +134,8 @@ public:
 
     // ---- Fraction answers (GameViewFractionInput.cpp) ----
     // Closes the open fraction board, has the stored parts judged and, when
-    // they are right, serves the play mode and moves on: in Trainer after
+    // they are right, hides the input buttons over the green answer, serves
+    // the play mode and moves on: in Trainer after
     // the pause, in every other play mode at once, so that the next task may
     // be prepared before this returns. A caller decides everything before
     // the call and touches nothing of the old task after it.
@@ -202,10 +204,12 @@ private:
     void voidPendingReplies();
     void resetAnswerBoard();
     void onRecognitionComplete(Event& event);
-    bool replyIsCurrent(bool answersLatest) const;
+    bool replyIsCurrent(const RecognitionReply& result, bool answersLatest) const;
     void judgeReply(const RecognitionReply& result);
     void serveRightAnswer();
+    void countTrainerAnswer();
     void countQuestion();
+    void storeWonLevel();
     void onShowNextTask(TimerEvent& event);
     void onYouWonTimer(TimerEvent& event);
     void onYouLostTimer(TimerEvent& event);
@@ -284,6 +288,7 @@ private:
     unsigned mYouWonTimerRun = 0;       // run that started the won timer
     unsigned mYouLostTimerRun = 0;      // run that started the lost timer
     unsigned mShowNextTaskTimerRun = 0; // run that started the next-task timer
+    bool mWonLevelStored = false;       // the level started last was won and its star stored
     std::uint64_t mTaskSerial = 0;      // counts the tasks prepared
     std::uint64_t mCountedTask = 0;     // the task whose question was counted last (0: none)
 

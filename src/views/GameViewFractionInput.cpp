@@ -115,6 +115,11 @@ void GameView::processFractionInput()
         return;
     if (!mTaskManager->step4ProcessAnswer(std::nullopt))
         return; // the boards keep their writing for correction
+    // No input button stands over a right answer, however it was accepted;
+    // the next task shows its own.
+    mBtnFracInputTop->setVisible(false);
+    mBtnFracInputBottom->setVisible(false);
+    mBtnFracInputLeft->setVisible(false);
     clearWrittenFractionBoards();
     mBtnShowNotepad->setVisible(false);
     serveRightFractionAnswer();
@@ -138,10 +143,7 @@ void GameView::serveRightFractionAnswer()
 {
     mCurrentTaskCorrectlyAndwered = true;
     if (!mActiveMode) {
-        countQuestion();
-        mShowNextTaskTimerRun = mLevelRun;
-        mShowNextTaskTimer->reset();
-        mShowNextTaskTimer->start();
+        countTrainerAnswer();
         return;
     }
     mActiveMode->rewardRightAnswer();

@@ -15,9 +15,11 @@
 #include <utility>
 
 struct RecognizerChannels {
-    static RecognizerChannels open(std::function<void(const RecognitionReply&)> onReply)
+    // registerProgram false: the worker runs the program registered already.
+    static RecognizerChannels open(std::function<void(const RecognitionReply&)> onReply, bool registerProgram = true)
     {
-        RecognizerWorker::registerProgram();
+        if (registerProgram)
+            RecognizerWorker::registerProgram();
         RecognizerChannels c;
         c.worker = WorkerDomain::current().createWorker(WorkerDomain::RECOGNIZER_PROGRAM);
         c.mainToWorker = Worker::current()->createMessageChannel(c.worker);

@@ -4,13 +4,16 @@
 
 #include "handwriting/RecognizerWorker.h"
 #include "platform/HeadlessRuntime.h"
+#include "platform/LogCapture.h"
 #include "platform/MessageChannel.h"
 #include "platform/PumpUntil.h"
 #include "platform/Worker.h"
 #include "platform/WorkerDomain.h"
+#include "recognizer/NumberedRecognitionRequest.h"
 #include "recognizer/RecognitionReply.h"
 #include "recognizer/RecognitionSequence.h"
 #include "recognizer/RecognizerLog.h"
+#include "recognizer/Vecl.h"
 #include "recognizer/WrittenAnswers.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +21,12 @@
 #include <algorithm>
 #include <any>
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -27,12 +34,14 @@ namespace {
 // The main thread's side: the worker of the registered program with the two
 // channels published before it starts, and the replies as they arrive.
 struct WorkerFixture {
-    WorkerFixture()
+    // registerProgram false: the test registered a program of its own.
+    explicit WorkerFixture(bool registerProgram = true)
     {
-        RecognizerChannels channels = RecognizerChannels::open([this](const RecognitionReply& reply) {
+        auto onReply = [this](const RecognitionReply& reply) {
             replies.push_back(reply);
-            current.push_back(sequence.replyArrived());
-        });
+            current.push_back(sequence.replyArrived(reply.request));
+        };
+        RecognizerChannels channels = RecognizerChannels::open(onReply, registerProgram);
         worker = channels.worker;
         mainToWorker = channels.mainToWorker;
         workerToMain = channels.workerToMain;
@@ -43,7 +52,14 @@ struct WorkerFixture {
         RecognizerLog::setSink({});
     }
 
-    void send(std::any message)
+    // A request as the game view sends it, with its number.
+    void send(RecognitionRequest request)
+    {
+        const std::uint64_t number = sequence.requestSent();
+        mainToWorker->send(NumberedRecognitionRequest{number, std::move(request)}, -1);
+    }
+    // Anything else on the channel.
+    void sendMessage(std::any message)
     {
         sequence.requestSent();
         mainToWorker->send(std::move(message), -1);
@@ -89,6 +105,7 @@ TEST(RecognizerWorker, RequestsThroughTheWorkerThreadAreAnsweredInOrder)
     for (int i = 0; i < kRequests; ++i) {
         EXPECT_EQ(f.replies[i][1], expected[i]) << "reply " << i;
         EXPECT_EQ(f.replies[i][0], -1) << "reply " << i;
+        EXPECT_EQ(f.replies[i].request, std::uint64_t(i + 1)) << "each reply names its request";
     }
     // Sent in one go: only the last reply answers the writing as it stands.
     EXPECT_EQ(std::count(f.current.begin(), f.current.end(), true), 1);
@@ -101,12 +118,49 @@ TEST(RecognizerWorker, RequestsThroughTheWorkerThreadAreAnsweredInOrder)
 TEST(RecognizerWorker, AMessageThatIsNotARequestIsAnsweredUnreadable)
 {
     WorkerFixture f;
-    f.send(std::string("hello"));
+    f.sendMessage(std::string("hello"));
     f.send(written(7, 2));
     f.pumpUntil(2);
     ASSERT_EQ(f.replies.size(), 2u);
     EXPECT_EQ(f.replies[0].elements, (std::array<int, 9>{10, 10, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(f.replies[0].request, 0u) << "a message without a number answers none";
     EXPECT_EQ(f.replies[1][1], 7);
+    EXPECT_EQ(f.replies[1].request, 2u);
+}
+
+// A recognizer that throws while it reads a request: that request is
+// answered as unreadable (and logged), every request has exactly one reply,
+// and the requests after it are read as usual.
+TEST(RecognizerWorker, ARequestTheRecognizerFailsOnIsAnsweredUnreadable)
+{
+    LogCapture log;
+    static std::atomic<int> reads;
+    reads = 0;
+    WorkerDomain::current().registerProgram(WorkerDomain::RECOGNIZER_PROGRAM, [] {
+        auto vecl = std::make_shared<Vecl>();
+        return std::make_shared<RecognizerWorker>([vecl](std::optional<RecognitionRequest> request) {
+            if (++reads == 2)
+                throw std::out_of_range("no such area");
+            return vecl->mg(std::move(request));
+        });
+    });
+    WorkerFixture f(false);
+    for (int digit : {3, 5, 8})
+        f.send(written(digit, static_cast<unsigned>(digit)));
+    f.pumpUntil(3);
+    ASSERT_EQ(f.replies.size(), 3u);
+    EXPECT_EQ(f.replies[0][1], 3);
+    EXPECT_EQ(f.replies[1].elements, (std::array<int, 9>{10, 10, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(f.replies[1].request, 2u);
+    EXPECT_EQ(f.replies[2][1], 8);
+    EXPECT_EQ(f.replies[2].request, 3u);
+    EXPECT_TRUE(f.current.back());
+    EXPECT_TRUE(log.contains("request 2 could not be read (no such area)"));
+    for (int ms = 0; ms < 200; ++ms) {
+        f.runtime.advance(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_EQ(f.replies.size(), 3u) << "exactly one reply per request";
 }
 
 TEST(RecognizerWorker, OnTheMainThreadItSetsNothingUp)

@@ -12,12 +12,16 @@
 #include "minigames/DragAndDropOperand.h"
 #include "minigames/DragAndDropTaskView.h"
 #include "platform/SimpleButton.h"
+#include "platform/TapByName.h"
 #include "tasks/SeededRandomSource.h"
 #include "views/LevelScreenFixture.h"
 #include "views/ProgressBar.h"
-#include "platform/TapByName.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 class DragAndDropFixture : public LevelScreenFixture {
 public:
@@ -100,6 +104,21 @@ public:
                 return true;
         }
         return false;
+    }
+
+    // The stars of level 0 of the topic's first range and task type in the
+    // progress file, as a new start would read them (-1: no file or record).
+    int starsOnDisk() const
+    {
+        std::ifstream in(dataDir.path() /
+                         (AppSettings::SHARED_OBJECT_NAME + AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX + ".json"));
+        const nlohmann::json stored = nlohmann::json::parse(in, nullptr, false);
+        const auto key = "gameProgress" + std::to_string(AppSettings::GAME_STORAGE_SUFFIX);
+        if (!stored.is_object() || !stored.contains(key))
+            return -1;
+        const nlohmann::json& table = stored.at(key);
+        const int range = engine().getGameTaskRange(), type = engine().getGameTaskType();
+        return table.at(range).at(type).at(0).at(GameEngine::NUMBER_OF_STARS).get<int>();
     }
 
     // Nothing of the screen runs or listens.

@@ -17,8 +17,9 @@ class DragAndDropModeTest : public DragAndDropFixture, public ::testing::WithPar
 
 // A child drags the right card onto the open place of every task of level 0,
 // in each task mode, with the spoken words on the silent headless backend:
-// the bar fills, the level is stored once with the star sound, the level
-// screen returns and nothing of the game is left running.
+// the bar fills, the level is stored once, on disk as the last card is
+// dropped (the window may close during the praise), the star sound plays,
+// the level screen returns and nothing of the game is left running.
 TEST_P(DragAndDropModeTest, ChildPlaysLevelZeroToTheStoredEnd)
 {
     LogCapture warnings;
@@ -40,6 +41,7 @@ TEST_P(DragAndDropModeTest, ChildPlaysLevelZeroToTheStoredEnd)
         const std::size_t effects = clicks();
         dragRightCard();
         EXPECT_FALSE(dnd->interactive()) << "input is off from a right drop";
+        EXPECT_EQ(starsOnDisk(), question == 6 ? 1 : 0) << "the level is won as its last card is dropped";
         ASSERT_TRUE(waitForInput());
         EXPECT_EQ(dnd->progressBar().mProgress, question);
         if (question == 6) {
@@ -53,6 +55,7 @@ TEST_P(DragAndDropModeTest, ChildPlaysLevelZeroToTheStoredEnd)
     EXPECT_FALSE(warnings.contains(kFallbackWarning)) << "every praise reported its end";
     runtime.advance(20000);
     EXPECT_EQ(engine().getLevelNumberOfStars(0), 1);
+    EXPECT_EQ(starsOnDisk(), 1);
     expectNothingLeft();
 }
 

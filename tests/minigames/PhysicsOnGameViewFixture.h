@@ -55,6 +55,7 @@ protected:
         RecognitionReply reply;
         for (std::size_t i = 0; i < digits.size(); ++i)
             reply[RecognitionReply::FIRST_DIGIT + i] = digits[i] - '0';
+        reply.request = gameView->recognitionSequence().sent(); // the stroke's request
         const auto channel = app->mVCWorker->getSharedPropertyAs<std::shared_ptr<MessageChannel>>("workerToMain");
         channel->send(reply, -1);
         runtime.drainPosted();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../shell/ProductSettingsGuard.h"
 #include "InstalledFamilyFixture.h"
 #include "tasks/Operand.h"
 #include "views/GameView.h"
@@ -15,9 +16,24 @@
 template <class Manager>
 class FractionAnswerFixture : public InstalledFamilyFixture<Manager> {
 protected:
+    ProductSettingsGuard settings; // runLevel changes the game type, task mode and input
     static constexpr unsigned WHOLE = GameView::FRAC_BOARD_LEFT;
     static constexpr unsigned TOP = GameView::FRAC_BOARD_TOP;
     static constexpr unsigned BOTTOM = GameView::FRAC_BOARD_BOTTOM;
+
+    // The game view runs a level of the family's game type and task mode
+    // with fraction input, as the level screen starts it: from now on an
+    // answer is accepted the moment the parts make it right, without the
+    // check button.
+    void runLevel(int gameType, int taskMode)
+    {
+        AppSettings::USE_MULTI_BOARD_INPUT = true;
+        AppSettings::enableTrainer();
+        AppSettings::ACTIVE_GAME_TYPE = gameType;
+        AppSettings::GAME_MODE = taskMode;
+        this->gameView->activate(0);
+        ASSERT_TRUE(this->gameView->levelRunning());
+    }
 
     // The child writes text on a board (opening it).
     void write(unsigned board, const std::string& text)

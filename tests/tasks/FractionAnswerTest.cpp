@@ -99,14 +99,38 @@ TEST_F(FractionAnswerTest, AnUnreadablePartHoldsBackTheJudgementUntilRewrittenOr
     EXPECT_TRUE(close());
     EXPECT_EQ(colours(), (std::vector<int>{0, G, G}));
 
+    // In a running level the erase that leaves a right answer accepts it at
+    // once, through the same submission as a writing that completes one.
+    runLevel(27, 89);
     startLevel(89, 0, std::make_shared<SeededRandomSource>(3));
     manager->mResultFraction = Fraction(0, 1, 2);
-    write(WHOLE, "2");
     writeUnreadable(TOP);
-    EXPECT_FALSE(close());
+    write(WHOLE, "2");
+    EXPECT_FALSE(manager->mCurrentTaskCompleted) << "held back by the unreadable numerator";
     erase(TOP);
     EXPECT_FALSE(manager->mCurrentAnswerTopRecognitionError);
-    EXPECT_TRUE(close()) << "the whole part alone is the answer once the numerator is erased";
+    EXPECT_TRUE(manager->mCurrentTaskCompleted) << "the whole part alone is the answer once the numerator is erased";
+    EXPECT_TRUE(gameView->taskAnswered());
+    EXPECT_EQ(gameView->mCurrentFracBoard, GameView::FRAC_BOARD_NONE) << "the board closed by itself";
+    EXPECT_EQ(colours(), (std::vector<int>{G, 0, 0}));
+    EXPECT_FALSE(renderer->answerSeparator()->visible()) << "a whole number alone";
+    for (const auto& button : {gameView->mBtnFracInputLeft, gameView->mBtnFracInputTop, gameView->mBtnFracInputBottom})
+        EXPECT_FALSE(button->visible());
+
+    // Erasing a part that leaves an incomplete or a wrong answer accepts nothing.
+    runLevel(27, 89);
+    startLevel(89, 0, std::make_shared<SeededRandomSource>(4));
+    manager->mResultFraction = Fraction(1, 2);
+    write(WHOLE, "1");
+    write(TOP, "1");
+    write(BOTTOM, "2");
+    EXPECT_FALSE(manager->mCurrentTaskCompleted) << "1 1/2 is wrong";
+    erase(TOP);
+    EXPECT_FALSE(manager->mCurrentTaskCompleted) << "a whole part and a denominator are incomplete";
+    erase(WHOLE);
+    EXPECT_FALSE(manager->mCurrentTaskCompleted) << "a denominator alone is incomplete";
+    write(TOP, "1");
+    EXPECT_TRUE(manager->mCurrentTaskCompleted);
 }
 
 TEST_F(FractionAnswerTest, AWrongAnswerTurnsRedOnClosingAndBackToNormalOnTheNextWriting)

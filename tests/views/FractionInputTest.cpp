@@ -8,6 +8,9 @@
 #include "handwriting/FractionBoard.h"
 #include "platform/BitmapData.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 class FractionInputTest : public FractionInputFixture {
@@ -173,4 +176,67 @@ TEST_F(FractionInputTest, ReplayStartsCleanWithNothingRunning)
     EXPECT_EQ(runtime.runningTimerCount(), 0u);
     ASSERT_TRUE(tapByName(runtime, "btnFracInputTop"));
     EXPECT_FALSE(shown("btnResetFracBoard")) << "the board holds nothing of the last run";
+}
+
+// 5 1/2 for a half is wrong; erasing the whole part, by the board's reset
+// button or by the clear-all sweep on it, leaves 1/2, which is accepted at
+// once: the board closes by itself, keeps nothing running, and no input
+// button stands over the green answer during the pause.
+TEST_F(FractionInputTest, AnErasedPartThatLeavesARightAnswerIsAcceptedAtOnce)
+{
+    const struct {
+        const char* name;
+        std::function<void()> erase;
+    } erasers[] = {
+        {"the reset button", [this] { ASSERT_TRUE(tapByName(runtime, "btnResetFracBoard")); }},
+        {"the clear-all sweep", [this] { wipeBoard(); }},
+    };
+    for (const auto& eraser : erasers) {
+        SCOPED_TRACE(eraser.name);
+        startLevel(0);
+        for (const auto& [button, digit] :
+             {std::pair{"btnFracInputLeft", 5}, {"btnFracInputTop", 1}, {"btnFracInputBottom", 2}}) {
+            writePart(button, digit);
+            ASSERT_TRUE(closeBoard());
+        }
+        ASSERT_FALSE(gameView->taskAnswered()) << "5 1/2 is wrong";
+        ASSERT_TRUE(tapByName(runtime, "btnFracInputLeft"));
+        ASSERT_TRUE(shown("btnResetFracBoard"));
+        eraser.erase();
+        EXPECT_TRUE(gameView->taskAnswered()) << "1/2 is left";
+        EXPECT_TRUE(family->mCurrentTaskCompleted);
+        EXPECT_EQ(gameView->progress(), 1);
+        EXPECT_EQ(gameView->mCurrentFracBoard, GameView::FRAC_BOARD_NONE);
+        const auto* whole = dynamic_cast<const FractionBoard*>(findByName(runtime.stage(), "fracBoardLeft").get());
+        ASSERT_NE(whole, nullptr);
+        EXPECT_FALSE(whole->visible());
+        EXPECT_FALSE(whole->keepAliveRunning()) << "a closed board keeps nothing running";
+        for (const char* hidden :
+             {"btnCloseFracBoard", "btnResetFracBoard", "btnFracInputTop", "btnFracInputBottom", "btnFracInputLeft"})
+            EXPECT_FALSE(shown(hidden)) << hidden;
+        runtime.advance(GameView::PANEL_DELAY);
+        EXPECT_FALSE(gameView->taskAnswered()) << "the next task is on screen";
+        EXPECT_TRUE(shown("btnFracInputTop"));
+        tapByName(runtime, "btnBack");
+    }
+}
+
+// However the parts came to be right when the check button is tapped (here
+// stored directly), the pencil buttons that closing the board brought back
+// do not stand over the green answer during the pause.
+TEST_F(FractionInputTest, ClosingOnARightAnswerHidesTheInputButtons)
+{
+    startLevel(0);
+    writePart("btnFracInputTop", 1);
+    ASSERT_TRUE(closeBoard());
+    family->mCurrentAnswerBottom = 2;
+    family->mCurrentAnswerBottomEntered = true;
+    ASSERT_TRUE(tapByName(runtime, "btnFracInputBottom"));
+    ASSERT_TRUE(closeBoard());
+    EXPECT_TRUE(gameView->taskAnswered());
+    for (const char* hidden : {"btnFracInputTop", "btnFracInputBottom", "btnFracInputLeft"})
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    EXPECT_TRUE(shown("btnBack"));
+    runtime.advance(GameView::PANEL_DELAY);
+    EXPECT_TRUE(shown("btnFracInputTop")) << "the next task asks again";
 }

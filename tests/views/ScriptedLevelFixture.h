@@ -102,19 +102,31 @@ protected:
         runtime.pointerUp(x, 480);
     }
 
-    // The worker's reply arrives: digits as written, or unreadable.
+    // The worker's reply arrives: digits as written, or unreadable. Like the
+    // real worker, the scripted one answers the requests in the order they
+    // were sent, each once, and names the request it answers; with every
+    // request answered, a reply answers none.
     void sendReply(std::optional<int> digit)
     {
-        RecognitionReply reply;
+        RecognitionReply reply = digit ? RecognitionReply{} : RecognitionReply::unreadableWriting();
         if (digit)
             reply[RecognitionReply::FIRST_DIGIT] = *digit;
-        else // as the worker marks it: the flag and a first character it could not read
-            reply[RecognitionReply::UNREADABLE] = reply[RecognitionReply::FIRST_DIGIT] =
-                RecognitionReply::NOT_RECOGNISED;
+        reply.request = nextReplyAnswers();
         const auto channel = app->mVCWorker->getSharedPropertyAs<std::shared_ptr<MessageChannel>>("workerToMain");
         ASSERT_NE(channel, nullptr);
         channel->send(reply, -1);
         runtime.drainPosted();
+    }
+
+    // The reply to the oldest request not answered yet never comes.
+    void loseReply() { nextReplyAnswers(); }
+
+    // The number of the request the scripted worker answers next (0: none).
+    std::uint64_t nextReplyAnswers()
+    {
+        if (mScriptedAnswered >= gameView->recognitionSequence().sent())
+            return 0;
+        return ++mScriptedAnswered;
     }
 
     // The child writes and the recognizer reads it as `digit`.
@@ -139,4 +151,7 @@ protected:
 
     FakeTaskRenderer renderer;
     std::unique_ptr<FakeTaskManager> manager;
+
+private:
+    std::uint64_t mScriptedAnswered = 0; // the requests the scripted worker answered (or lost)
 };

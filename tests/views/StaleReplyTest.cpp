@@ -161,5 +161,29 @@ TEST_F(StaleReplyTest, UnaskedAndMalformedRepliesAreDropped)
     EXPECT_TRUE(log.contains("not a reply"));
     writeStroke(600);
     sendReply(FakeTaskManager::RIGHT_DIGIT);
-    EXPECT_EQ(manager->judged, 1) << "the reply to the second request is still the latest";
+    EXPECT_EQ(manager->judged, 0) << "the reply to the first request: the child wrote on";
+    sendReply(FakeTaskManager::RIGHT_DIGIT);
+    EXPECT_EQ(manager->judged, 1) << "the reply to the second request is the latest";
+}
+
+// Replies that never came, the latest one's or an older one's, stop nothing:
+// every later reply is paired with its own request and judged as usual.
+TEST_F(StaleReplyTest, RepliesThatNeverCameDoNotStopJudging)
+{
+    startLevel(0);
+    writeStroke();
+    loseReply();
+    writeStroke(600);
+    sendReply(3);
+    EXPECT_EQ(manager->judged, 1) << "the reply to the latest request, after a lost one";
+    writeStroke(700);
+    loseReply();
+    writeStroke(800);
+    writeStroke(900);
+    sendReply(FakeTaskManager::RIGHT_DIGIT);
+    EXPECT_EQ(manager->judged, 1) << "the reply to an older request is stale";
+    sendReply(FakeTaskManager::RIGHT_DIGIT);
+    EXPECT_EQ(manager->judged, 2);
+    EXPECT_TRUE(gameView->taskAnswered());
+    EXPECT_FALSE(gameView->recognitionSequence().waiting());
 }

@@ -66,19 +66,23 @@ TEST_F(TrainerLevelTest, TheStarLevelShowsTheBigStar)
     EXPECT_EQ(app->mGameEngine->getLevelNumberOfStars(14), 1);
 }
 
-TEST_F(TrainerLevelTest, LeavingDuringThePauseAfterTheLastAnswerStoresNoStar)
+// The last right answer wins the level: leaving in the pause before the
+// panel shows no panel but keeps the star, stored once.
+TEST_F(TrainerLevelTest, LeavingDuringThePauseAfterTheLastAnswerKeepsTheStar)
 {
     startLevel(0);
     for (int task = 1; task < 10; ++task) {
         answerRight();
         runtime.advance(GameView::PANEL_DELAY);
     }
+    EXPECT_EQ(levelScreen.buttonRefreshes, 0);
     answerRight();
+    EXPECT_EQ(levelScreen.buttonRefreshes, 1) << "stored with the answer that filled the bar";
     ASSERT_TRUE(tapByName(runtime, "btnBack"));
     runtime.advance(GameView::PANEL_DELAY * 2);
     EXPECT_FALSE(findByName(*gameView, "youWonPanel")->visible());
-    EXPECT_EQ(levelScreen.buttonRefreshes, 0);
-    EXPECT_EQ(app->mGameEngine->getLevelNumberOfStars(0), 0);
+    EXPECT_EQ(levelScreen.buttonRefreshes, 1);
+    EXPECT_EQ(app->mGameEngine->getLevelNumberOfStars(0), 1);
 }
 
 // Wrong: judged and shown red by the task family, the reset button shows and
