@@ -13,6 +13,7 @@
 #include "platform/Matrix.h"
 #include "platform/NativeApplication.h"
 #include "platform/Rectangle.h"
+#include "platform/SharedObject.h"
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
 #include "platform/WorkerDomain.h"
@@ -98,6 +99,7 @@ StartUp::StartUp(Runtime& runtime, PlayModeFactory playModes) : mRuntime(runtime
 StartUp::~StartUp()
 {
     WorkerDomain::current().shutdown();
+    SharedObject::retryFailedWrites();
     if (mScreenshotKey)
         mRuntime.application().removeEventListener(KeyboardEvent::KEY_DOWN, this, &StartUp::saveFrame);
     mRuntime.application().removeEventListener(Event::DEACTIVATE, mApp.get(), &Main::appDeactivate);

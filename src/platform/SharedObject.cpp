@@ -149,6 +149,13 @@ void SharedObject::closeAll()
     openStores().clear();
 }
 
+void SharedObject::retryFailedWrites()
+{
+    for (auto& [path, store] : openStores())
+        if (store->mFailing)
+            store->flush();
+}
+
 SharedObject::SharedObject(std::string name, std::filesystem::path path, KnownKeys knownKeys)
     : mName(std::move(name)), mPath(std::move(path)), mKnownKeys(std::move(knownKeys)),
       mData(std::make_shared<StoredValue::Map>())

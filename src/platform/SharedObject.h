@@ -52,6 +52,12 @@ public:
     // Unflushed changes are dropped. For tests and shutdown.
     static void closeAll();
 
+    // Writes once more every open store whose last save failed (the disk
+    // had no room, the folder could not be written), so that a star won
+    // after such a failure is not lost when the program ends: called at
+    // shutdown. A store that cannot be written still is reported as before.
+    static void retryFailedWrites();
+
     const std::string& name() const { return mName; }
     const std::filesystem::path& filePath() const { return mPath; }
 

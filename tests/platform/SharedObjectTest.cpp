@@ -319,6 +319,35 @@ TEST(SharedObject, AFailingWriteIsLoggedOnceAndRetriedAtEveryFlush)
     EXPECT_EQ(SharedObject::getLocal("appData_076")->data().at("stars").asInt(), 59);
 }
 
+// A star won after a failed save is written by the last try at shutdown;
+// stores whose saves went through are not written again.
+TEST(SharedObject, AFailedSaveIsTriedOnceMoreAtShutdown)
+{
+    TempDataDir dir;
+    auto failed = SharedObject::getLocal("appData_076");
+    auto settings = SharedObject::getLocal("appConfig_076");
+    settings->data()["selectedApp"] = 1;
+    ASSERT_TRUE(settings->flush());
+    bool fail = true;
+    int attempts = 0;
+    AtomicFile::setRenameFunctionForTesting([&](const char* from, const char* to) {
+        ++attempts;
+        errno = ENOSPC;
+        return fail ? -1 : std::rename(from, to);
+    });
+    Logger::setSink([](Logger::Level, const std::string&) {});
+    failed->data()["stars"] = 7;
+    EXPECT_FALSE(failed->flush());
+    fail = false;
+    SharedObject::retryFailedWrites();
+    SharedObject::retryFailedWrites();
+    Logger::setSink({});
+    AtomicFile::setRenameFunctionForTesting({});
+    EXPECT_EQ(attempts, 2) << "one failed save, one retry, nothing for the settings store or once written";
+    SharedObject::closeAll();
+    EXPECT_EQ(SharedObject::getLocal("appData_076")->data().at("stars").asInt(), 7);
+}
+
 // Keys the owner does not name are not carried on: the file that held them
 // is kept aside once, and the store is written again without them at once.
 TEST(SharedObject, KeysTheOwnerDoesNotKnowAreKeptAsideOnceAndNotCarriedOn)
