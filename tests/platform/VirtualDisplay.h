@@ -28,11 +28,16 @@ public:
             ::_exit(127);
         }
         ::close(fds[1]);
-        // Xvfb writes the display number once it accepts clients.
+        // Xvfb writes the display number, then a newline, once it accepts
+        // clients; closing the pipe between the two writes would end it.
+        std::string text;
         pollfd p{fds[0], POLLIN, 0};
-        char text[32] = {};
-        if (mPid > 0 && ::poll(&p, 1, 15000) == 1 && ::read(fds[0], text, sizeof text - 1) > 0)
-            mDisplay = ":" + std::string(text).substr(0, std::string(text).find('\n'));
+        char c = 0;
+        while (mPid > 0 && text.find('\n') == std::string::npos && ::poll(&p, 1, 15000) == 1 &&
+               ::read(fds[0], &c, 1) == 1)
+            text += c;
+        if (text.find('\n') != std::string::npos)
+            mDisplay = ":" + text.substr(0, text.find('\n'));
         ::close(fds[0]);
     }
     ~VirtualDisplay()
