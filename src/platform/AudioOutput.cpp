@@ -10,12 +10,41 @@
 namespace {
 
 bool gOpen = false;
+// Whether the mixer holds the device now (it lets go of it in silence);
+// whether a sound started since the last look, and when one was last seen.
+bool gDeviceHeld = false;
+bool gSoundSinceCheck = false;
+double gLastSoundMs = 0;
+bool gHoldFailureSaid = false;
 // The token of the play each mixer channel was last given.
 std::vector<std::uint64_t> gChannelTokens;
 std::uint64_t gNextToken = 1;
 
 constexpr int kInitialChannels = 16;
 constexpr int kMaxChannels = 256;
+constexpr int kFrequency = 44100;
+constexpr Uint16 kFormat = AUDIO_S16SYS;
+constexpr int kChannels = 2;
+constexpr int kChunkFrames = 1024;
+
+// The mixer's device, with as many channels as before.
+bool holdDevice()
+{
+    if (gDeviceHeld)
+        return true;
+    if (Mix_OpenAudio(kFrequency, kFormat, kChannels, kChunkFrames) != 0) {
+        if (!gHoldFailureSaid)
+            Logger::warning(std::string("no audio device: ") + Mix_GetError() + "; sounds play silently");
+        gHoldFailureSaid = true;
+        return false;
+    }
+    gHoldFailureSaid = false;
+    const int channels = gChannelTokens.empty() ? kInitialChannels : int(gChannelTokens.size());
+    gChannelTokens.assign(std::size_t(Mix_AllocateChannels(channels)), 0);
+    gDeviceHeld = true;
+    gSoundSinceCheck = true;
+    return true;
+}
 
 } // namespace
 
@@ -28,13 +57,12 @@ bool AudioOutput::open()
         return false;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Logger::warning(std::string("no audio device: ") + Mix_GetError() + "; sounds play silently");
+    gChannelTokens.clear();
+    if (!holdDevice()) {
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    gChannelTokens.assign(Mix_AllocateChannels(kInitialChannels), 0);
     gOpen = true;
     return true;
 }
@@ -43,8 +71,11 @@ void AudioOutput::close()
 {
     if (!gOpen)
         return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    if (gDeviceHeld) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        gDeviceHeld = false;
+    }
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     gChannelTokens.clear();
@@ -58,7 +89,7 @@ bool AudioOutput::isOpen()
 
 Mix_Chunk* AudioOutput::decode(const std::uint8_t* bytes, std::size_t size)
 {
-    if (!gOpen || !bytes || size == 0)
+    if (!gOpen || !bytes || size == 0 || !holdDevice())
         return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes, int(size)), 1);
     if (!chunk)
@@ -70,7 +101,7 @@ void AudioOutput::release(Mix_Chunk* chunk)
 {
     if (!chunk)
         return;
-    if (gOpen) {
+    if (gDeviceHeld) {
         // A chunk must not be freed while a channel still plays it.
         for (int channel = 0; channel < int(gChannelTokens.size()); ++channel)
             if (Mix_GetChunk(channel) == chunk && Mix_Playing(channel))
@@ -81,9 +112,13 @@ void AudioOutput::release(Mix_Chunk* chunk)
 
 double AudioOutput::lengthMs(const Mix_Chunk* chunk)
 {
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (!chunk || !Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0)
+    // Chunks are decoded into the device's format, which the device keeps
+    // when it is held again.
+    static int frequency = 0, channels = 0;
+    static Uint16 format = 0;
+    if (gDeviceHeld && !Mix_QuerySpec(&frequency, &format, &channels))
+        frequency = 0;
+    if (!chunk || frequency <= 0 || channels <= 0)
         return -1;
     int bytesPerFrame = (SDL_AUDIO_BITSIZE(format) / 8) * channels;
     if (bytesPerFrame <= 0)
@@ -93,8 +128,9 @@ double AudioOutput::lengthMs(const Mix_Chunk* chunk)
 
 std::uint64_t AudioOutput::play(Mix_Chunk* chunk, int loops)
 {
-    if (!gOpen || !chunk)
+    if (!gOpen || !chunk || !holdDevice())
         return 0;
+    gSoundSinceCheck = true;
     int channel = Mix_PlayChannel(-1, chunk, loops);
     if (channel < 0 && int(gChannelTokens.size()) < kMaxChannels) {
         int count = Mix_AllocateChannels(int(gChannelTokens.size()) * 2);
@@ -112,9 +148,29 @@ std::uint64_t AudioOutput::play(Mix_Chunk* chunk, int loops)
 
 void AudioOutput::halt(std::uint64_t token)
 {
-    if (!gOpen || token == 0)
+    if (!gDeviceHeld || token == 0)
         return;
     std::size_t channel = std::size_t(token & 0xFFFF);
     if (channel < gChannelTokens.size() && gChannelTokens[channel] == (token >> 16))
         Mix_HaltChannel(int(channel));
+}
+
+void AudioOutput::releaseWhenSilent(double nowMs)
+{
+    if (!gDeviceHeld)
+        return;
+    if (gSoundSinceCheck || Mix_Playing(-1) > 0) {
+        gSoundSinceCheck = false;
+        gLastSoundMs = nowMs;
+        return;
+    }
+    if (nowMs - gLastSoundMs < SILENCE_BEFORE_RELEASE_MS)
+        return;
+    Mix_CloseAudio();
+    gDeviceHeld = false;
+}
+
+bool AudioOutput::deviceHeld()
+{
+    return gDeviceHeld;
 }

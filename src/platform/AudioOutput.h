@@ -28,4 +28,14 @@ public:
     static std::uint64_t play(Mix_Chunk* chunk, int loops);
     // Stops the play of that token if it is still sounding.
     static void halt(std::uint64_t token);
+
+    // An open device's thread wakes tens of times a second even to play
+    // silence: after this long without a sound the device is let go (the
+    // output stays open), and the next sound takes it again.
+    static constexpr double SILENCE_BEFORE_RELEASE_MS = 5000;
+    // Lets go of the device once no sound has sounded for that long, on a
+    // clock of the caller's (the window's loop passes the game's time).
+    static void releaseWhenSilent(double nowMs);
+    // Whether the device is held now.
+    static bool deviceHeld();
 };

@@ -43,6 +43,16 @@ void Bitmap::setPixelSnapping(const std::string& v)
     invalidate();
 }
 
+std::uint64_t Bitmap::contentVersion() const
+{
+    return mData ? mData->version() : 0;
+}
+
+Rectangle Bitmap::contentChangedSince(std::uint64_t version) const
+{
+    return mData ? mData->changedSince(version) : Rectangle();
+}
+
 bool Bitmap::hasContent() const
 {
     return mData && !mData->disposed();

@@ -25,6 +25,9 @@ public:
     Rectangle contentBounds(bool withStrokes) const override;
     bool hasContent() const override;
     void renderContent(RenderContext& ctx) const override;
+    // The bitmap's pixels (their version; 0 without a bitmap).
+    std::uint64_t contentVersion() const override;
+    Rectangle contentChangedSince(std::uint64_t version) const override;
     bool hitTestContent(double lx, double ly, bool shapeFlag) const override;
 
 private:

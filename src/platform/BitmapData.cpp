@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/ChangeCounter.h"
 #include "platform/DisplayObject.h"
 #include "platform/PngFile.h"
 #include "platform/RenderContext.h"
@@ -57,7 +58,7 @@ IntRect clipRect(const Rectangle& r, int w, int h)
 } // namespace
 
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
-    : mWidth(width), mHeight(height), mTransparent(transparent)
+    : mWidth(width), mHeight(height), mTransparent(transparent), mVersion(ChangeCounter::next())
 {
     if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE)
         throw std::invalid_argument("BitmapData: invalid size " + std::to_string(width) + " x " +
@@ -100,9 +101,32 @@ int BitmapData::strideWords() const
 
 void BitmapData::changed()
 {
-    ++mVersion;
+    changed(0, 0, mWidth, mHeight);
+}
+
+void BitmapData::changed(int x0, int y0, int x1, int y1)
+{
+    // Enough to tell a window's picture what changed between its frames.
+    constexpr std::size_t kKeptChanges = 16;
+    mVersion = ChangeCounter::next();
     if (mSurface)
         cairo_surface_mark_dirty(mSurface);
+    if (mChanges.size() == kKeptChanges) {
+        Change& merged = mChanges[1];
+        const Change& oldest = mChanges[0];
+        merged = {merged.version, std::min(merged.x0, oldest.x0), std::min(merged.y0, oldest.y0),
+                  std::max(merged.x1, oldest.x1), std::max(merged.y1, oldest.y1)};
+        mChanges.erase(mChanges.begin());
+    }
+    mChanges.push_back({mVersion, x0, y0, x1, y1});
+}
+
+Rectangle BitmapData::changedSince(std::uint64_t version) const
+{
+    Rectangle out;
+    for (auto it = mChanges.rbegin(); it != mChanges.rend() && it->version > version; ++it)
+        out = out.unionWith(Rectangle(it->x0, it->y0, it->x1 - it->x0, it->y1 - it->y0));
+    return out;
 }
 
 void BitmapData::markDirty()
@@ -129,7 +153,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
     if (!mTransparent)
         argb |= 0xFF000000u;
     pixelsPremultiplied()[y * strideWords() + x] = premultiply(argb);
-    changed();
+    changed(x, y, x + 1, y + 1);
 }
 
 void BitmapData::setPixel(int x, int y, std::uint32_t rgb)
@@ -139,7 +163,7 @@ void BitmapData::setPixel(int x, int y, std::uint32_t rgb)
     std::uint32_t* p = pixelsPremultiplied() + y * strideWords() + x;
     std::uint32_t a = unpremultiply(*p) & 0xFF000000u;
     *p = premultiply(a | (rgb & 0xFFFFFF));
-    changed();
+    changed(x, y, x + 1, y + 1);
 }
 
 void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb)
@@ -154,7 +178,7 @@ void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb)
     int s = strideWords();
     for (int y = c.y0; y < c.y1; ++y)
         std::fill(px + y * s + c.x0, px + y * s + c.x1, v);
-    changed();
+    changed(c.x0, c.y0, c.x1, c.y1);
 }
 
 std::vector<std::uint32_t> BitmapData::getVector(const Rectangle& r) const
@@ -180,19 +204,24 @@ void BitmapData::setVector(const Rectangle& r, const std::vector<std::uint32_t>&
     std::uint32_t* px = pixelsPremultiplied();
     int s = strideWords();
     std::size_t i = 0;
+    bool differs = false;
     for (int y = c.y0; y < c.y1; ++y)
         for (int x = c.x0; x < c.x1; ++x) {
             if (i >= pixels.size()) {
                 Runtime::log("BitmapData::setVector: vector shorter than the rectangle");
-                changed();
+                if (differs)
+                    changed(c.x0, c.y0, c.x1, c.y1);
                 return;
             }
             std::uint32_t v = pixels[i++];
             if (!mTransparent)
                 v |= 0xFF000000u;
-            px[y * s + x] = premultiply(v);
+            v = premultiply(v);
+            differs = differs || px[y * s + x] != v;
+            px[y * s + x] = v;
         }
-    changed();
+    if (differs)
+        changed(c.x0, c.y0, c.x1, c.y1);
 }
 
 void BitmapData::copyPixels(const BitmapData& src, const Rectangle& srcRect, const Point& destPoint, bool mergeAlpha)
@@ -236,7 +265,7 @@ void BitmapData::copyPixels(const BitmapData& src, const Rectangle& srcRect, con
                 v = (mergeAlpha ? v : unpremultiply(v)) | 0xFF000000u;
             dp[y * ds + x] = v;
         }
-    changed();
+    changed(d.x0, d.y0, d.x1, d.y1);
 }
 
 static void paintBitmap(cairo_t* cr, const BitmapData& source, const ColorTransform& ct, bool smoothing)
@@ -320,7 +349,7 @@ void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct)
                 v |= 0xFF000000u;
             px[y * s + x] = premultiply(v);
         }
-    changed();
+    changed(c.x0, c.y0, c.x1, c.y1);
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const
@@ -341,7 +370,7 @@ void BitmapData::dispose()
         cairo_surface_destroy(mSurface);
     mSurface = nullptr;
     mWidth = mHeight = 0;
-    ++mVersion;
+    mVersion = ChangeCounter::next();
 }
 
 bool BitmapData::savePng(const std::string& path) const

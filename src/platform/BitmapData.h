@@ -81,15 +81,29 @@ public:
     int strideWords() const;
     // Call after writing through pixelsPremultiplied() or surface().
     void markDirty();
-    // Grows on every change (renderers compare it).
+    // Grows on every change (renderers compare it); no two bitmaps of the
+    // process share a version. Writing pixels as they are is no change.
     std::uint64_t version() const { return mVersion; }
+    // The part of the bitmap changed after `version` (a version it had),
+    // in its pixels; it may be larger than what changed, never smaller.
+    // Empty when nothing changed.
+    Rectangle changedSince(std::uint64_t version) const;
 
 private:
+    // A change of pixels x0 <= x < x1, y0 <= y < y1 (the whole bitmap
+    // without arguments).
     void changed();
+    void changed(int x0, int y0, int x1, int y1);
+    struct Change {
+        std::uint64_t version; // the version it made
+        int x0, y0, x1, y1;
+    };
+    // The latest changes; the oldest are merged into one as more come.
+    std::vector<Change> mChanges;
     int mWidth;
     int mHeight;
     bool mTransparent;
     cairo_surface_t* mSurface = nullptr;
     int mLockDepth = 0;
-    std::uint64_t mVersion = 1;
+    std::uint64_t mVersion;
 };

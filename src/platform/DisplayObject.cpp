@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ChangeCounter.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/RenderContext.h"
 #include "platform/Runtime.h"
@@ -24,7 +25,7 @@ void unionInto(Rectangle& out, bool& any, const Rectangle& r)
 }
 } // namespace
 
-DisplayObject::DisplayObject() = default;
+DisplayObject::DisplayObject() : mSerial(ChangeCounter::next()) {}
 
 DisplayObject::~DisplayObject()
 {
@@ -37,7 +38,7 @@ void DisplayObject::setX(double v)
     if (mX == v)
         return;
     mX = v;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setY(double v)
@@ -45,7 +46,7 @@ void DisplayObject::setY(double v)
     if (mY == v)
         return;
     mY = v;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setScaleX(double v)
@@ -53,7 +54,7 @@ void DisplayObject::setScaleX(double v)
     if (mScaleX == v)
         return;
     mScaleX = v;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setScaleY(double v)
@@ -61,7 +62,7 @@ void DisplayObject::setScaleY(double v)
     if (mScaleY == v)
         return;
     mScaleY = v;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setRotation(double degrees)
@@ -76,7 +77,7 @@ void DisplayObject::setRotation(double degrees)
     if (mRotation == r)
         return;
     mRotation = r;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setAlpha(double v)
@@ -84,7 +85,7 @@ void DisplayObject::setAlpha(double v)
     if (mColor.alphaMultiplier == v)
         return;
     mColor.alphaMultiplier = v;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setVisible(bool v)
@@ -92,13 +93,13 @@ void DisplayObject::setVisible(bool v)
     if (mVisible == v)
         return;
     mVisible = v;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setColorTransform(const ColorTransform& ct)
 {
     mColor = ct;
-    invalidate();
+    invalidatePlacement();
 }
 
 void DisplayObject::setCacheAsBitmap(bool v)
@@ -124,7 +125,7 @@ void DisplayObject::setMatrix(const Matrix& m)
     double det = m.a * m.d - m.b * m.c;
     mScaleY = std::hypot(m.c, m.d) * (det < 0 ? -1 : 1);
     mRotation = mScaleX == 0 ? 0 : std::atan2(m.b, m.a) * 180.0 / kPi;
-    invalidate();
+    invalidatePlacement();
 }
 
 Matrix DisplayObject::concatenatedMatrix() const
@@ -269,7 +270,20 @@ bool DisplayObject::hitTestLocal(double lx, double ly, bool shapeFlag, bool only
 
 void DisplayObject::invalidate()
 {
-    for (DisplayObject* o = this; o; o = o->mParent)
+    mOwnVersion = ChangeCounter::next();
+    invalidateChildren();
+}
+
+void DisplayObject::invalidateChildren()
+{
+    ++mRenderVersion;
+    invalidatePlacement();
+}
+
+void DisplayObject::invalidatePlacement()
+{
+    ChangeCounter::next();
+    for (DisplayObject* o = mParent; o; o = o->mParent)
         ++o->mRenderVersion;
 }
 

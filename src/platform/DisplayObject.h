@@ -115,6 +115,9 @@ public:
     // drawing and text), and the version that invalidates those pixels.
     virtual bool cacheableContent() const { return false; }
     virtual std::uint64_t contentVersion() const { return 0; }
+    // The part of the own content (local space) that changed after content
+    // version `version`: all of it unless the content knows better.
+    virtual Rectangle contentChangedSince(std::uint64_t version) const { return contentBounds(true); }
     // Point in local space over own content (shapeFlag: exact shape).
     virtual bool hitTestContent(double lx, double ly, bool shapeFlag) const { return false; }
     // Point in local space over own content or a descendant (visible only when
@@ -123,10 +126,17 @@ public:
     // True for objects that can be the target of pointer events.
     virtual bool isInteractive() const { return false; }
 
-    // Changes that need a redraw bump the version of the object and of its
-    // ancestors (cached renderings compare versions).
+    // A change of what the object itself shows (its content or look) bumps
+    // its own version and the render version of it and its ancestors
+    // (cached renderings compare versions).
     void invalidate();
+    // What the object shows in its own space (own content and descendants,
+    // not its own place) changed when this moved.
     std::uint64_t renderVersion() const { return mRenderVersion; }
+    // Its own content and look, not its children nor its place.
+    std::uint64_t ownVersion() const { return mOwnVersion; }
+    // A number no other display object of the process has.
+    std::uint64_t serial() const { return mSerial; }
 
     bool dispatchEvent(Event& event) override;
     EventDispatcher* bubbleParent() const override;
@@ -135,6 +145,10 @@ protected:
     void listenerAdded(const std::string& type) override;
     void listenerRemoved(const std::string& type) override;
     void invalidateBoundsOnly();
+    // The object's place or colour changed (what its parent shows).
+    void invalidatePlacement();
+    // The children changed (what this object shows, not its own content).
+    void invalidateChildren();
 
 private:
     friend class DisplayObjectContainer;
@@ -147,6 +161,8 @@ private:
     ColorTransform mColor;
     DisplayObjectContainer* mParent = nullptr;
     std::uint64_t mRenderVersion = 1;
+    std::uint64_t mOwnVersion = 1;
+    std::uint64_t mSerial;
 
 public:
     // Render cache of this object (owned by the renderer; opaque here).

@@ -53,7 +53,7 @@ void DisplayObjectContainer::addChildImpl(const std::shared_ptr<DisplayObject>& 
         mChildren.erase(mChildren.begin() + cur);
         index = std::min(index, numChildren());
         mChildren.insert(mChildren.begin() + index, child);
-        invalidate();
+        invalidateChildren();
         return;
     }
     if (index < 0 || index > numChildren())
@@ -63,7 +63,7 @@ void DisplayObjectContainer::addChildImpl(const std::shared_ptr<DisplayObject>& 
     index = std::min(index, numChildren());
     mChildren.insert(mChildren.begin() + index, child);
     child->setParentInternal(this);
-    invalidate();
+    invalidateChildren();
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);
     if (child->parent() == this && stage())
@@ -92,7 +92,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index)
     if (it != mChildren.end()) {
         mChildren.erase(it);
         child->setParentInternal(nullptr);
-        invalidate();
+        invalidateChildren();
     }
     return child;
 }
@@ -114,7 +114,7 @@ void DisplayObjectContainer::detachChildrenSilently()
     mChildren.clear();
     for (auto& c : children)
         c->setParentInternal(nullptr);
-    invalidate();
+    invalidateChildren();
 }
 
 std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildAt(int index) const
@@ -150,7 +150,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
     auto keep = mChildren[cur];
     mChildren.erase(mChildren.begin() + cur);
     mChildren.insert(mChildren.begin() + index, keep);
-    invalidate();
+    invalidateChildren();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b)
@@ -166,7 +166,7 @@ void DisplayObjectContainer::swapChildrenAt(int i, int j)
     if (i < 0 || j < 0 || i >= numChildren() || j >= numChildren())
         throw std::out_of_range("swapChildrenAt: index out of range");
     std::swap(mChildren[i], mChildren[j]);
-    invalidate();
+    invalidateChildren();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* child) const

@@ -237,6 +237,7 @@ struct Graphics::Data {
     std::vector<Group> groups;
     int currentLine = -1;
     bool fillOpen = false;
+    bool bitmapFill = false; // some group fills with a bitmap
     double penX = 0, penY = 0;
     mutable bool boundsValid = false;
     mutable Extent fillExt, strokeExt;
@@ -261,6 +262,19 @@ void Graphics::changed()
     mData->boundsValid = false;
     if (mOwner)
         mOwner->invalidate();
+}
+
+std::uint64_t Graphics::version() const
+{
+    if (!mData->bitmapFill)
+        return mVersion;
+    // A bitmap's versions are unique and only grow: the sum moves whenever
+    // one of the fills' pixels change.
+    std::uint64_t v = mVersion;
+    for (const Group& g : mData->groups)
+        if (g.fill.bitmap)
+            v += g.fill.bitmap->version();
+    return v;
 }
 
 void Graphics::clear()
@@ -291,6 +305,7 @@ void Graphics::beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix&
     f.matrix = matrix;
     f.repeat = repeat;
     f.smooth = smooth;
+    mData->bitmapFill = mData->bitmapFill || f.bitmap;
     mData->groups.push_back(Group{f, {}});
     mData->groups.back().segs.push_back(Seg{Op::Move, mData->penX, mData->penY, 0, 0, 0, 0, -1});
     mData->fillOpen = true;

@@ -64,7 +64,8 @@ public:
     bool hitTestContent(double x, double y, bool shapeFlag) const;
     // Replays onto the context's cairo_t (its matrix already set).
     void render(RenderContext& ctx) const;
-    std::uint64_t version() const { return mVersion; }
+    // Moves with every change of the drawing and of its fill bitmaps' pixels.
+    std::uint64_t version() const;
 
     struct Data;
 

@@ -13,6 +13,7 @@
 
 #include "platform/DisplayObject.h"
 #include "platform/DisplayObjectContainer.h"
+#include "platform/FrameDamage.h"
 #include "platform/RenderContext.h"
 
 namespace {
@@ -91,6 +92,10 @@ void DisplayObject::renderAt(RenderContext& ctx) const
     dev.inflate(2, 2);
     if (!dev.intersects(ctx.clip))
         return;
+    if (ctx.collect) {
+        ctx.collect->drawn(*this, dev, ctx);
+        return;
+    }
     ++ctx.drawn;
 
     if (!ctx.allowCache || !cacheableContent() || dev.width * dev.height > kMaxCachePixels ||
@@ -145,6 +150,8 @@ void DisplayObject::renderAt(RenderContext& ctx) const
     }
     double px = cache->x0 + std::round(m.tx - cache->cachedTx);
     double py = cache->y0 + std::round(m.ty - cache->cachedTy);
+    if (ctx.approximate && (px - cache->x0 != m.tx - cache->cachedTx || py - cache->y0 != m.ty - cache->cachedTy))
+        ctx.approximate->push_back(dev);
     cairo_identity_matrix(ctx.cr);
     cairo_set_source_surface(ctx.cr, cache->image, px, py);
     cairo_paint(ctx.cr);

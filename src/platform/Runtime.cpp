@@ -115,8 +115,20 @@ int getTimer()
 
 void Runtime::postFromAnyThread(std::function<void()> fn)
 {
+    std::function<void()> wakeUp;
+    {
+        std::lock_guard<std::mutex> lock(mPostMutex);
+        mPosted.push_back(std::move(fn));
+        wakeUp = mWakeUp;
+    }
+    if (wakeUp)
+        wakeUp();
+}
+
+void Runtime::setWakeUp(std::function<void()> wakeUp)
+{
     std::lock_guard<std::mutex> lock(mPostMutex);
-    mPosted.push_back(std::move(fn));
+    mWakeUp = std::move(wakeUp);
 }
 
 void Runtime::runEvent(const std::function<void()>& fn)
@@ -206,16 +218,24 @@ std::size_t Runtime::runningTimerCount() const
 
 double Runtime::nextEventTimeMs() const
 {
-    double t = mNextFrame;
-    if (Timer* timer = nextDueTimer())
-        t = std::min(t, timer->dueTimeMs());
-    return t;
+    return std::min(mNextFrame, nextTimerTimeMs());
+}
+
+double Runtime::nextTimerTimeMs() const
+{
+    Timer* timer = nextDueTimer();
+    return timer ? timer->dueTimeMs() : std::numeric_limits<double>::infinity();
 }
 
 void Runtime::registerEnterFrame(EventDispatcher* d)
 {
-    if (std::find(mFrameListenerRaw.begin(), mFrameListenerRaw.end(), d) == mFrameListenerRaw.end())
-        mFrameListenerRaw.push_back(d);
+    if (std::find(mFrameListenerRaw.begin(), mFrameListenerRaw.end(), d) != mFrameListenerRaw.end())
+        return;
+    // A real clock's backend sleeps through frames nobody listens to: the
+    // first listener gets its first frame now, not a burst of missed ones.
+    if (mFrameListenerRaw.empty() && mNextFrame < mClock->nowMs())
+        mNextFrame = mClock->nowMs();
+    mFrameListenerRaw.push_back(d);
 }
 
 void Runtime::unregisterEnterFrame(EventDispatcher* d)
@@ -513,7 +533,7 @@ void Runtime::activate()
 
 // ---- Rendering ----
 
-void Runtime::render(cairo_t* cr, double scale) const
+void Runtime::render(cairo_t* cr, double scale, std::vector<Rectangle>* approximate) const
 {
     cairo_save(cr);
     std::uint32_t c = mStage->color();
@@ -532,6 +552,7 @@ void Runtime::render(cairo_t* cr, double scale) const
     Point a = Matrix(base.xx, base.yx, base.xy, base.yy, base.x0, base.y0).transformPoint({x1, y1});
     Point b = Matrix(base.xx, base.yx, base.xy, base.yy, base.x0, base.y0).transformPoint({x2, y2});
     ctx.clip = Rectangle(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    ctx.approximate = approximate;
     for (const auto& child : mStage->children())
         child->render(ctx);
     cairo_restore(cr);
@@ -550,6 +571,24 @@ void Runtime::renderToBuffer(std::uint32_t* pixels, int width, int height, int s
     cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
                                                              CAIRO_FORMAT_ARGB32, width, height, strideBytes);
     renderToSurface(s, scale);
+    cairo_surface_destroy(s);
+}
+
+void Runtime::renderRegion(std::uint32_t* pixels, int width, int height, int strideBytes,
+                           const std::vector<Rectangle>& region, double scale,
+                           std::vector<Rectangle>* approximate) const
+{
+    if (region.empty())
+        return;
+    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                                             CAIRO_FORMAT_ARGB32, width, height, strideBytes);
+    cairo_t* cr = cairo_create(s);
+    for (const Rectangle& r : region)
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
+    render(cr, scale, approximate);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
     cairo_surface_destroy(s);
 }
 

@@ -22,6 +22,7 @@ class NativeApplication;
 class Sprite;
 class Stage;
 class Timer;
+struct Rectangle;
 
 // The process-wide 2D runtime: one clock, one stage, one main-thread event
 // queue. Runtime::current() is the one installed last (constructing a
@@ -57,6 +58,9 @@ public:
     // Thread safe: fn runs on the main thread between events (in posting
     // order), at the next runUntil/runDue/advance.
     void postFromAnyThread(std::function<void()> fn);
+    // Called (on the posting thread) after each post: a backend that sleeps
+    // until its next event wakes up for the posted work. Empty: none.
+    void setWakeUp(std::function<void()> wakeUp);
 
     // ---- Input from a backend (stage coordinates) ----
     void pointerDown(double stageX, double stageY);
@@ -84,6 +88,8 @@ public:
     void runDue();
     // The time of the next timer or frame (for a backend to sleep until).
     double nextEventTimeMs() const;
+    // The time of the next running timer; infinity when none runs.
+    double nextTimerTimeMs() const;
     double nextFrameTimeMs() const { return mNextFrame; }
     // Runs posted functions and queued input now (main thread).
     void drainPosted();
@@ -96,12 +102,18 @@ public:
 
     // ---- Rendering ----
     // Draws the stage (its colour, then the tree) onto cr with cr's current
-    // transform, `scale` stage pixels per unit.
-    void render(cairo_t* cr, double scale = 1.0) const;
+    // transform and clip, `scale` stage pixels per unit. `approximate`, when
+    // given, receives where cached content was placed to the nearest pixel.
+    void render(cairo_t* cr, double scale = 1.0, std::vector<Rectangle>* approximate = nullptr) const;
     // Draws into an ARGB32 (premultiplied) buffer of any size; stage pixel
     // (x, y) lands on buffer pixel (x * scale, y * scale).
     void renderToBuffer(std::uint32_t* pixels, int width, int height, int strideBytes, double scale = 1.0) const;
     void renderToSurface(cairo_surface_t* imageSurface, double scale = 1.0) const;
+    // Draws only `region` (device rectangles) of such a buffer again; the
+    // pixels outside it are kept.
+    void renderRegion(std::uint32_t* pixels, int width, int height, int strideBytes,
+                      const std::vector<Rectangle>& region, double scale = 1.0,
+                      std::vector<Rectangle>* approximate = nullptr) const;
     // A new bitmap of the stage's size (times scale) showing the stage.
     std::shared_ptr<BitmapData> renderToBitmap(double scale = 1.0) const;
 
@@ -139,6 +151,7 @@ private:
     Runtime* mPrevious = nullptr;
 
     std::mutex mPostMutex;
+    std::function<void()> mWakeUp;                  // under mPostMutex
     std::deque<std::function<void()>> mPosted;      // posted, not yet taken by a drain (under mPostMutex)
     std::deque<std::function<void()>> mPostedBatch; // taken by a drain in one swap, run in order
     std::deque<std::function<void()>> mQueuedInput;

@@ -153,3 +153,33 @@ TEST(Sound, WithAnAudioDeviceTheSoundIsDecodedAndStillCompletesOnTheClock)
     AudioOutput::close();
     ::unsetenv("SDL_AUDIODRIVER");
 }
+
+// The device's thread wakes tens of times a second even in silence: after
+// five seconds without a sound the device is let go, and the next sound
+// takes it again, decoded in the same format.
+TEST(Sound, TheDeviceIsLetGoInSilenceAndTakenAgainForTheNextSound)
+{
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!AudioOutput::open())
+        GTEST_SKIP() << "SDL audio could not be opened";
+    {
+        HeadlessRuntime runtime;
+        Sound sound(silentWav(250));
+        AudioOutput::releaseWhenSilent(0);
+        AudioOutput::releaseWhenSilent(AudioOutput::SILENCE_BEFORE_RELEASE_MS - 1);
+        EXPECT_TRUE(AudioOutput::deviceHeld()) << "not silent long enough";
+        AudioOutput::releaseWhenSilent(AudioOutput::SILENCE_BEFORE_RELEASE_MS);
+        EXPECT_FALSE(AudioOutput::deviceHeld());
+        EXPECT_TRUE(AudioOutput::isOpen()) << "the output stays open";
+
+        sound.play();
+        EXPECT_TRUE(AudioOutput::deviceHeld()) << "taken again to play";
+        EXPECT_NEAR(sound.length(), 250.0, 1.0);
+        AudioOutput::releaseWhenSilent(10000);
+        AudioOutput::releaseWhenSilent(10000 + AudioOutput::SILENCE_BEFORE_RELEASE_MS - 1);
+        EXPECT_TRUE(AudioOutput::deviceHeld()) << "silence counts from the last sound";
+        runtime.advance(sound.length() + 1);
+    }
+    AudioOutput::close();
+    ::unsetenv("SDL_AUDIODRIVER");
+}

@@ -90,6 +90,45 @@ TEST(Frames, EnterFrameAtTheStageFrameRate)
     EXPECT_NEAR(frames, 30, 1);
 }
 
+// A window's loop sleeps through frames nobody listens to: when the first
+// listener comes after such a sleep it gets a frame now, not a burst of the
+// frames slept through.
+TEST(Frames, TheFirstListenerAfterASleepGetsNoBurstOfMissedFrames)
+{
+    Runtime rt(std::make_unique<VirtualClock>());
+    rt.runUntil(100);
+    rt.clock().advanceTo(900); // slept, no frame run
+    auto s = std::make_shared<Sprite>();
+    int frames = 0;
+    s->addEventListener(Event::ENTER_FRAME, [&](Event&) { ++frames; });
+    rt.runUntil(900);
+    EXPECT_EQ(frames, 1);
+    rt.runUntil(1000);
+    EXPECT_NEAR(frames, 7, 1);
+}
+
+// Work posted from another thread wakes a backend sleeping until its next
+// event: the wake-up runs on the posting thread, once per post.
+TEST(Posting, APostWakesASleepingBackend)
+{
+    HeadlessRuntime rt;
+    int wakeUps = 0;
+    std::thread::id wokenOn;
+    int ran = 0;
+    rt.setWakeUp([&] {
+        wokenOn = std::this_thread::get_id();
+        ++wakeUps;
+    });
+    std::thread worker([&] { rt.postFromAnyThread([&] { ++ran; }); });
+    const std::thread::id workerId = worker.get_id();
+    worker.join();
+    EXPECT_EQ(wakeUps, 1);
+    EXPECT_EQ(wokenOn, workerId);
+    rt.advance(1);
+    EXPECT_EQ(ran, 1);
+    rt.setWakeUp({});
+}
+
 TEST(Posting, WorkFromAnotherThreadRunsOnTheMainThreadInOrder)
 {
     HeadlessRuntime rt;
