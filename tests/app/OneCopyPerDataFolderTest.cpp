@@ -3,7 +3,7 @@
 // copy on that folder says so and writes nothing, and a killed game leaves
 // the folder free for the next one.
 #include "GameProcess.h"
-#include "VirtualDisplay.h"
+#include "platform/VirtualDisplay.h"
 
 #include "platform/DataDirectoryLock.h"
 #include "platform/TempDataDir.h"
@@ -71,7 +71,7 @@ TEST(OneCopyPerDataFolder, TheDemoOnAFolderInUseWritesNothingAndExitsNonZero)
 
 TEST(OneCopyPerDataFolder, TheWindowOnAFolderInUseSaysSoAndWritesNothing)
 {
-    if (!xvfbInstalled())
+    if (!VirtualDisplay::installed())
         GTEST_SKIP() << "Xvfb is not installed";
     VirtualDisplay display;
     ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";

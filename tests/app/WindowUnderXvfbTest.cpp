@@ -4,7 +4,6 @@
 // (the first picture, the screenshot written), counted in frames, not for
 // wall-clock time. Skipped where Xvfb is absent.
 #include "StartUpFixture.h"
-#include "VirtualDisplay.h"
 
 #include "platform/DebugScreenshots.h"
 #include "platform/SdlWindow.h"

@@ -113,8 +113,9 @@ TEST_P(GestureTable, EndsWithTheExpectedAreasAndCalls)
         const AreaRecord& a = ram.mAreas[i];
         EXPECT_EQ(a.vectors.size(), g.strokesPerArea[i]);
         EXPECT_EQ(a.spriteIndex, g.outlineSlots[i]);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LE(ram.mAreas[i - 1].topLeftX, a.topLeftX);
+        }
         // Every point lies inside the unpadded box the recognizer computes.
         for (const Stroke& s : a.vectors) {
             ASSERT_GE(s.size(), 4u);
@@ -131,8 +132,9 @@ TEST_P(GestureTable, EndsWithTheExpectedAreasAndCalls)
     EXPECT_EQ(b.host.resetButtonHidden, g.answerHidden);
     // What was sent last is the list as it stands (unless the last stroke
     // sent nothing).
-    if (!b.host.sent.empty() && !ram.mAreas.empty())
+    if (!b.host.sent.empty() && !ram.mAreas.empty()) {
         EXPECT_EQ(b.host.sent.back(), ram.mAreas);
+    }
     for (const auto& request : b.host.sent)
         EXPECT_FALSE(request.empty());
 }

@@ -54,7 +54,7 @@ private:
         double fall = 0; // extra downward pixels per step, per step
         double halfW = 0, halfH = 0;
         bool armour = false;
-        b2Vec2 armourAt;
+        b2Vec2 armourAt{0.0f, 0.0f};
         double armourHalfW = 0, armourHalfH = 0;
     };
 

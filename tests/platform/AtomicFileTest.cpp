@@ -1,6 +1,7 @@
 // Files written whole or not at all.
 #include "platform/AtomicFile.h"
 
+#include "FolderContents.h"
 #include "TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -12,24 +13,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> filesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
-} // namespace
 
 // A screenshot is never seen half written: its bytes are named only once
 // they are all on disk.

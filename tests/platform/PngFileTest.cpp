@@ -4,6 +4,7 @@
 #include "platform/BitmapData.h"
 #include "platform/PngFile.h"
 
+#include "FolderContents.h"
 #include "LogCapture.h"
 #include "TempDataDir.h"
 
@@ -23,20 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> filesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
 
 // A picture whose PNG is large: noise does not compress.
 std::shared_ptr<BitmapData> noisyBitmap()

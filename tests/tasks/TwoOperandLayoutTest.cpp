@@ -67,11 +67,6 @@ private:
     int mSavedMode = AppSettings::GAME_MODE;
 };
 
-double right(const std::shared_ptr<Operand>& part)
-{
-    return part->x() + part->width();
-}
-
 } // namespace
 
 TEST_F(TwoOperandLayoutTest, EachFamilyPutsItsEquationAtItsTopInEachPlayMode)
