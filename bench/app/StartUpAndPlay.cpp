@@ -2,6 +2,7 @@
 // the game up to the first frame of the selection screen (goal <= 300 ms),
 // and the resident memory once one level has been played through the real
 // screens, board and recognizer worker (goal <= 150 MB).
+#include "../../tests/platform/ProcessMemory.h"
 #include "app/DemoSession.h"
 #include "app/StartUp.h"
 #include "handwriting/RecognizerWorker.h"
@@ -43,18 +44,10 @@ struct Scratch {
     }
 };
 
-// A figure of the kernel's status file ("VmRSS:", "RssAnon:"), in MB.
+// A figure of the kernel's status file ("VmRSS:", ...), in MB; negative when absent.
 double statusMegabytes(const std::string& key)
 {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    double kib = 0;
-    while (status >> word) {
-        if (word == key && status >> kib)
-            return kib / 1024.0;
-        status.ignore(4096, '\n');
-    }
-    return -1;
+    return processStatusKib(key) / 1024.0;
 }
 
 void BM_StartUpToFirstFrame(benchmark::State& state)

@@ -13,6 +13,7 @@
 // the play of the memory figure. Skipped where Xvfb is absent.
 #include "../../tests/platform/VirtualDisplay.h"
 #include "../../tests/minigames/AimingChild.h"
+#include "../../tests/platform/ProcessMemory.h"
 #include "app/ScriptedWriter.h"
 #include "app/StartUp.h"
 #include "handwriting/RecognizerWorker.h"
@@ -80,18 +81,10 @@ double wallSeconds()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// A figure of the kernel's status file ("VmRSS:", ...), in MB.
+// A figure of the kernel's status file ("VmRSS:", ...), in MB; negative when absent.
 double statusMegabytes(const std::string& key)
 {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    double kib = 0;
-    while (status >> word) {
-        if (word == key && status >> kib)
-            return kib / 1024.0;
-        status.ignore(4096, '\n');
-    }
-    return -1;
+    return processStatusKib(key) / 1024.0;
 }
 
 const VirtualDisplay& display()
