@@ -31,7 +31,6 @@
 #include "platform/TimerEvent.h"
 #include "recognizer/RecognizerLog.h"
 #include "shell/Main.h"
-#include "tasks/TaskManagerSkeleton.h"
 #include "tasks/ThreeNumbersManager.h"
 #include "views/GameView.h"
 #include "views/MainView.h"
@@ -384,10 +383,8 @@ private:
         const auto* m = dynamic_cast<const ThreeNumbersManager*>(view.mTaskManager);
         if (!m)
             return {};
-        const double value = m->mTaskType == TaskManagerSkeleton::TASK_TYPE_LEFT_OPERAND    ? m->mNumOperand1
-                             : m->mTaskType == TaskManagerSkeleton::TASK_TYPE_RIGHT_OPERAND ? m->mNumOperand2
-                                                                                            : m->mNumResult;
-        return std::to_string(static_cast<long long>(std::llround(value)));
+        const std::optional<double> asked = m->ITwoOperandTask::askedNumber();
+        return asked ? std::to_string(std::llround(*asked)) : std::string();
     }
 
     WindowGame& mGame;

@@ -13,7 +13,6 @@
 #include "shell/GameEngine.h"
 #include "shell/LevelRecord.h"
 #include "shell/Main.h"
-#include "tasks/TaskManagerSkeleton.h"
 #include "tasks/ThreeNumbersManager.h"
 #include "views/GameView.h"
 #include "views/MainView.h"
@@ -29,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -300,10 +300,8 @@ std::string DemoSession::askedAnswer() const
         say("the task on screen is not one this child can read");
         return {};
     }
-    const double value = m->mTaskType == TaskManagerSkeleton::TASK_TYPE_LEFT_OPERAND    ? m->mNumOperand1
-                         : m->mTaskType == TaskManagerSkeleton::TASK_TYPE_RIGHT_OPERAND ? m->mNumOperand2
-                                                                                        : m->mNumResult;
-    return std::to_string(static_cast<long long>(std::llround(value)));
+    const std::optional<double> asked = m->ITwoOperandTask::askedNumber();
+    return asked ? std::to_string(std::llround(*asked)) : std::string();
 }
 
 GameView& DemoSession::gameView() const

@@ -104,10 +104,10 @@ protected:
         const auto* m = dynamic_cast<const ThreeNumbersManager*>(app().mGameView->mTaskManager);
         if (!m)
             return false;
-        const double asked = m->mTaskType == TaskManagerSkeleton::TASK_TYPE_LEFT_OPERAND    ? m->mNumOperand1
-                             : m->mTaskType == TaskManagerSkeleton::TASK_TYPE_RIGHT_OPERAND ? m->mNumOperand2
-                                                                                            : m->mNumResult;
-        const std::string answer = std::to_string(std::llround(asked));
+        const std::optional<double> asked = m->ITwoOperandTask::askedNumber();
+        if (!asked)
+            return false;
+        const std::string answer = std::to_string(std::llround(*asked));
         const RecognitionSequence& sequence = app().mGameView->recognitionSequence();
         for (int attempt = 0; attempt < 12 && !app().mGameView->taskAnswered(); ++attempt) {
             if (attempt > 0)

@@ -71,14 +71,13 @@ protected:
             view.mProgressBar->questionAnswered();
         const auto* m = dynamic_cast<const ThreeNumbersManager*>(view.mTaskManager);
         ASSERT_TRUE(m);
-        const double asked = m->mTaskType == TaskManagerSkeleton::TASK_TYPE_LEFT_OPERAND    ? m->mNumOperand1
-                             : m->mTaskType == TaskManagerSkeleton::TASK_TYPE_RIGHT_OPERAND ? m->mNumOperand2
-                                                                                            : m->mNumResult;
+        const std::optional<double> asked = m->ITwoOperandTask::askedNumber();
+        ASSERT_TRUE(asked);
         const RecognitionSequence& sequence = view.recognitionSequence();
         for (int attempt = 0; attempt < 12 && !view.taskAnswered(); ++attempt) {
             if (attempt > 0)
                 tapNamed("btnResetBoard");
-            writer.write(runtime, std::to_string(std::llround(asked)), attempt);
+            writer.write(runtime, std::to_string(std::llround(*asked)), attempt);
             pumpUntil(
                 runtime, [&] { return sequence.answered() >= sequence.sent(); }, std::chrono::seconds(20));
         }

@@ -29,7 +29,6 @@
 #include "shell/ILevelScreen.h"
 #include "shell/Main.h"
 #include "tasks/SeededRandomSource.h"
-#include "tasks/TaskManagerSkeleton.h"
 #include "tasks/ThreeNumbersManager.h"
 #include "views/GameView.h"
 #include "views/ProgressBar.h"
@@ -152,10 +151,8 @@ public:
         const ThreeNumbersManager* m = threeNumbers();
         if (!m)
             return {};
-        const double value = m->mTaskType == TaskManagerSkeleton::TASK_TYPE_LEFT_OPERAND    ? m->mNumOperand1
-                             : m->mTaskType == TaskManagerSkeleton::TASK_TYPE_RIGHT_OPERAND ? m->mNumOperand2
-                                                                                            : m->mNumResult;
-        return std::to_string(static_cast<long long>(std::llround(value)));
+        const std::optional<double> asked = m->ITwoOperandTask::askedNumber();
+        return asked ? std::to_string(std::llround(*asked)) : std::string();
     }
 
     // A wide sweep across the board: the gesture that clears all writing.
