@@ -60,6 +60,12 @@ Stroke recorded(const Stroke& stroke)
     return out;
 }
 
+// Two or more distinct points; anything less is a tap, which a board ignores.
+bool drawsALine(const Stroke& stroke)
+{
+    return recorded(stroke).size() >= 4;
+}
+
 // One area holding every stroke, its box padded as the recorder pads it.
 AreaRecord oneArea(std::vector<Stroke> strokes)
 {
@@ -123,11 +129,9 @@ std::string RecognizeTool::describe(Grouping grouping)
 RecognitionRequest RecognizeTool::group(const std::vector<Stroke>& strokes, Grouping grouping)
 {
     std::vector<Stroke> kept;
-    for (const Stroke& s : strokes) {
-        Stroke r = recorded(s);
-        if (r.size() >= 4)
-            kept.push_back(std::move(r));
-    }
+    for (const Stroke& s : strokes)
+        if (drawsALine(s))
+            kept.push_back(recorded(s));
     RecognitionRequest request;
     if (kept.empty())
         return request;
@@ -180,7 +184,11 @@ std::string RecognizeTool::processLine(const std::string& line, std::size_t line
         return errorLine(lineNumber, "no strokes");
     const RecognitionRequest request = group(strokes, mGrouping);
     if (request.empty())
-        return errorLine(lineNumber, "no strokes: only taps, which the board does not send");
+        return errorLine(lineNumber, std::any_of(strokes.begin(), strokes.end(), drawsALine)
+                                         ? "no characters left: the strokes erased one another as on a board (a "
+                                           "clear-all sweep, an over-wide stroke or a strike-through), and a board "
+                                           "sends nothing then"
+                                         : "no strokes: only taps, which the board does not send");
     try {
         const RecognitionReply reply = mVecl->mg(request);
         return json{{"reply", reply.elements}, {"text", text(reply)}}.dump();

@@ -93,5 +93,7 @@ RecognitionReply RecognizerWorker::read(std::optional<RecognitionRequest> reques
     }
     Logger::error("recognizer worker: request " + std::to_string(number) + " could not be read (" + failure +
                   "); answered as unreadable");
-    return RecognitionReply::unreadableWriting();
+    RecognitionReply reply;
+    reply.markUnreadable();
+    return reply;
 }

@@ -29,14 +29,12 @@ struct RecognitionReply {
     std::array<int, SIZE> elements{-1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::uint64_t request = 0; // number of the request it answers; 0: a request without a number
 
-    // The answer to writing that cannot be read at all: the flag and a first
-    // character not recognised, as for a missing or overlong request.
-    static RecognitionReply unreadableWriting()
+    // Makes this the answer to writing that cannot be read at all: the flag
+    // and a first character not recognised, the other digits as they are.
+    void markUnreadable()
     {
-        RecognitionReply reply;
-        reply[UNREADABLE] = NOT_RECOGNISED;
-        reply[FIRST_DIGIT] = NOT_RECOGNISED;
-        return reply;
+        elements[UNREADABLE] = NOT_RECOGNISED;
+        elements[FIRST_DIGIT] = NOT_RECOGNISED;
     }
 
     int& operator[](std::size_t i) { return elements[i]; }
@@ -50,6 +48,6 @@ struct RecognitionReply {
     {
         for (std::size_t i = 0; i < SIZE; ++i)
             os << (i ? ", " : "") << r.elements[i];
-        return os;
+        return os << " (request " << r.request << ")";
     }
 };

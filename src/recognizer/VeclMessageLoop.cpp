@@ -10,21 +10,13 @@ constexpr std::size_t BATCH = 3;
 // More characters than two batches hold make the answer unreadable.
 constexpr std::size_t MAX_CHARACTERS = 2 * BATCH;
 
-// Marks the reply unreadable the way a missing message or an overlong
-// request is answered: the flag and the first digit 10, the other digits absent.
-void markUnreadable(RecognitionReply& reply)
-{
-    reply[RecognitionReply::UNREADABLE] = RecognitionReply::NOT_RECOGNISED;
-    reply[RecognitionReply::FIRST_DIGIT] = RecognitionReply::NOT_RECOGNISED;
-}
-
 } // namespace
 
 RecognitionReply Vecl::mg(std::optional<RecognitionRequest> message)
 {
     RecognitionReply reply;
     if (!message) {
-        markUnreadable(reply);
+        reply.markUnreadable();
         return reply;
     }
     mV58 = std::move(*message);
@@ -35,7 +27,7 @@ RecognitionReply Vecl::mg(std::optional<RecognitionRequest> message)
     // An empty request (never sent by a board) has nothing to read: it is
     // answered as unreadable rather than loading an area that is not there.
     if (n == 0 || n > MAX_CHARACTERS) {
-        markUnreadable(reply);
+        reply.markUnreadable();
         return reply;
     }
     for (std::size_t first = 0; first < n; first += BATCH) {

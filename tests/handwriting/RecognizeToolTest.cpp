@@ -137,16 +137,22 @@ TEST_F(Tool, ALineWithAnInvalidUtf8ByteGetsItsErrorLineAndTheRunGoesOn)
     EXPECT_EQ(results[3]["text"], "7");
 }
 
-// What the README lists as errors is an error line: nothing written is no
-// request a board would send, so there is no reply to give.
+// What the README lists as errors is an error line: nothing written, or
+// strokes that a board would have wiped, is no request a board would send,
+// so there is no reply to give; the error says which it was.
 TEST_F(Tool, NoStrokesIsAnError)
 {
     std::size_t bad = 0;
-    const auto results = run(std::string(R"({"strokes": []})") + "\n" + sevenLine() + "\n", bad);
-    EXPECT_EQ(bad, 1u);
-    ASSERT_EQ(results.size(), 2u);
+    const auto results = run(std::string(R"({"strokes": []})") + "\n" +
+                                 R"({"strokes": [[[200, 100], [250, 100], [215, 210]], [[0, 150], [3000, 160]]]})" +
+                                 "\n" + sevenLine() + "\n",
+                             bad);
+    EXPECT_EQ(bad, 2u);
+    ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[0], nlohmann::json({{"error", "line 1: no strokes"}}));
-    EXPECT_EQ(results[1]["text"], "7");
+    EXPECT_TRUE(results[1]["error"].get<std::string>().starts_with("line 2: no characters left")) << results[1];
+    EXPECT_NE(results[1]["error"].get<std::string>().find("clear-all sweep"), std::string::npos);
+    EXPECT_EQ(results[2]["text"], "7");
 }
 
 // An error line quotes at most a short prefix of the bad input, however long

@@ -1,3 +1,4 @@
+#include "recognizer/RecognitionReply.h"
 #include "recognizer/RecognitionSequence.h"
 
 #include <gtest/gtest.h>
@@ -45,4 +46,15 @@ TEST(RecognitionSequence, ALostReplyDoesNotShiftThePairing)
     EXPECT_TRUE(s.waiting());
     EXPECT_TRUE(s.replyArrived(5)) << "request 4's reply lost too";
     EXPECT_EQ(s.answered(), s.sent());
+}
+
+// Replies compare by their request too, so a failing comparison must show it.
+TEST(RecognitionSequence, RepliesToDifferentRequestsPrintDifferently)
+{
+    RecognitionReply first;
+    first.request = 1;
+    RecognitionReply second = first;
+    second.request = 2;
+    ASSERT_NE(first, second);
+    EXPECT_NE(::testing::PrintToString(first), ::testing::PrintToString(second));
 }

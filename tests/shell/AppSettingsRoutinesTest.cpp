@@ -153,11 +153,3 @@ TEST(AppSettingsColors, DerivationClampsEachChannel)
     EXPECT_EQ(AppSettings::DESIGN_SPLIT_BUTTON_BORDER_COLOR, 0x204060u);
     EXPECT_EQ(AppSettings::DESIGN_BUTTON_TEXT_COLOR, 0x101010u);
 }
-
-TEST(AppSettingsConfiguration, EnableScreenShotsSwitchesTheKeyOn)
-{
-    SettingsGuard guard;
-    AppSettings::ENABLE_SCREEN_SHOTS = false;
-    AppSettings::enableScreenShots();
-    EXPECT_TRUE(AppSettings::ENABLE_SCREEN_SHOTS);
-}

@@ -108,9 +108,11 @@ protected:
     // request answered, a reply answers none.
     void sendReply(std::optional<int> digit)
     {
-        RecognitionReply reply = digit ? RecognitionReply{} : RecognitionReply::unreadableWriting();
+        RecognitionReply reply;
         if (digit)
             reply[RecognitionReply::FIRST_DIGIT] = *digit;
+        else
+            reply.markUnreadable();
         reply.request = nextReplyAnswers();
         const auto channel = app->mVCWorker->getSharedPropertyAs<std::shared_ptr<MessageChannel>>("workerToMain");
         ASSERT_NE(channel, nullptr);
