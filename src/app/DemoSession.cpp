@@ -1,5 +1,6 @@
 #include "app/DemoSession.h"
 
+#include "app/NoticeScreen.h"
 #include "app/StartUp.h"
 #include "minigames/PhysicsPlayModes.h"
 #include "platform/AtomicFile.h"
@@ -284,6 +285,12 @@ bool DemoSession::writeOnBoard(const std::string& text, int attempt)
 
 bool DemoSession::tap(const std::string& name)
 {
+    // Told that the stars cannot be saved, the child taps the notice away
+    // and plays on.
+    if (findShownByName(mRuntime->stage(), NoticeScreen::NOT_SAVED.name)) {
+        say("the game says that the stars cannot be saved; tapping the notice away");
+        tapByName(*mRuntime, NoticeScreen::NOT_SAVED.name);
+    }
     const bool reached = tapByName(*mRuntime, name);
     if (!reached)
         say("could not tap \"" + name + "\"");

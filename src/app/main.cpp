@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "app/AlreadyOpenScreen.h"
 #include "app/DemoSession.h"
+#include "app/NoticeScreen.h"
 #include "app/StartUp.h"
 #include "handwriting/RecognizerWorker.h"
 #include "media/AssetFactory.h"
@@ -45,7 +45,7 @@ int showAlreadyOpen()
     if (!window.open())
         return EXIT_FOLDER_IN_USE;
     const AppConfig product; // the product's colours
-    AlreadyOpenScreen screen(runtime);
+    NoticeScreen screen(runtime, NoticeScreen::ALREADY_OPEN);
     Logger::info("the window says that the game is already open");
     window.run();
     return EXIT_FOLDER_IN_USE;
