@@ -1,5 +1,6 @@
 #include "app/DemoSession.h"
 
+#include "app/NoticeScreen.h"
 #include "app/StartUp.h"
 #include "minigames/PhysicsPlayModes.h"
 #include "platform/AtomicFile.h"
@@ -26,6 +27,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iomanip>
 #include <optional>
@@ -38,16 +40,24 @@ constexpr unsigned LEVEL = 0;    // "level 1" on the level screen
 constexpr int MAX_ATTEMPTS = 12; // rewrites of one answer before the child gives up
 constexpr auto REPLY_LIMIT = std::chrono::seconds(20);
 
+// Where temporary folders go: $TMPDIR, else /tmp. An empty TMPDIR counts
+// as unset, as the convention is.
+std::filesystem::path temporaryBase()
+{
+    const char* tmpdir = std::getenv("TMPDIR");
+    return tmpdir && *tmpdir ? std::filesystem::path(tmpdir) : std::filesystem::path("/tmp");
+}
+
 // A fresh directory for the stores of one session, removed with it.
 class TemporaryStores {
 public:
     TemporaryStores()
     {
-        std::error_code error;
-        const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+        const std::filesystem::path base = temporaryBase();
         std::string pattern = (base / "mathgame-demo-XXXXXX").string();
-        if (error || !::mkdtemp(pattern.data())) {
-            mProblem = error ? error.message() : std::string(std::strerror(errno));
+        if (!::mkdtemp(pattern.data())) {
+            const int error = errno;
+            mProblem = base.string() + ": " + std::strerror(error);
             return;
         }
         mPath = pattern;
@@ -76,6 +86,16 @@ void say(const std::string& line)
     std::fflush(stdout);
 }
 
+// The session's last line: what it achieved, or which of its claims failed.
+std::string verdict(bool won, const std::filesystem::path& unwrittenPicture)
+{
+    if (won)
+        return "level won, star stored on disk";
+    if (!unwrittenPicture.empty())
+        return "a picture was not written (" + unwrittenPicture.string() + "); the session stopped there";
+    return "the level was not won with its star stored on disk";
+}
+
 } // namespace
 
 int DemoSession::run(const std::filesystem::path& directory, bool keepStores)
@@ -93,11 +113,13 @@ int DemoSession::run(const std::filesystem::path& directory, bool keepStores)
         return 2;
     }
     bool won = false;
+    std::filesystem::path unwrittenPicture;
     {
         DemoSession session(directory);
         won = session.play();
+        unwrittenPicture = session.unwrittenPicture();
     }
-    say(won ? "level won, star stored on disk" : "the level was not won with its star stored on disk");
+    say(verdict(won, unwrittenPicture));
     return won ? 0 : 1;
 }
 
@@ -263,6 +285,12 @@ bool DemoSession::writeOnBoard(const std::string& text, int attempt)
 
 bool DemoSession::tap(const std::string& name)
 {
+    // Told that the stars cannot be saved, the child taps the notice away
+    // and plays on.
+    if (findShownByName(mRuntime->stage(), NoticeScreen::NOT_SAVED.name)) {
+        say("the game says that the stars cannot be saved; tapping the notice away");
+        tapByName(*mRuntime, NoticeScreen::NOT_SAVED.name);
+    }
     const bool reached = tapByName(*mRuntime, name);
     if (!reached)
         say("could not tap \"" + name + "\"");
@@ -277,6 +305,7 @@ bool DemoSession::picture(const std::string& name)
     const std::filesystem::path file = mDirectory / fileName.str();
     if (!mRuntime->renderToPng(file.string())) {
         say("could not write " + file.string());
+        mUnwrittenPicture = file;
         return false;
     }
     say("wrote " + file.string());

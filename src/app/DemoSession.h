@@ -36,6 +36,9 @@ public:
     // was won with its star in the progress file on disk. Stops at the first
     // step that fails.
     bool play();
+    // The picture that could not be written, which stopped the session;
+    // empty when none failed.
+    const std::filesystem::path& unwrittenPicture() const { return mUnwrittenPicture; }
 
 private:
     bool tap(const std::string& name);
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<StartUp> mStartUp;
     ScriptedWriter mWriter;
     int mPicture = 0;
+    std::filesystem::path mUnwrittenPicture;
     bool mRedShown = false;
     bool mGreenShown = false;
 };

@@ -1,11 +1,13 @@
 #include "app/StartUp.h"
 
+#include "app/NoticeScreen.h"
 #include "media/AssetFactory.h"
 #include "media/SoundManager.h"
 #include "minigames/DragAndDropTaskView.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/Capabilities.h"
+#include "platform/DataDirectory.h"
 #include "platform/DebugScreenshots.h"
 #include "platform/Event.h"
 #include "platform/KeyboardEvent.h"
@@ -13,8 +15,8 @@
 #include "platform/Matrix.h"
 #include "platform/NativeApplication.h"
 #include "platform/Rectangle.h"
-#include "platform/SharedObject.h"
 #include "platform/Runtime.h"
+#include "platform/SharedObject.h"
 #include "platform/Stage.h"
 #include "platform/WorkerDomain.h"
 #include "shell/AppConfig.h"
@@ -74,6 +76,13 @@ StartUp::StartUp(Runtime& runtime, PlayModeFactory playModes) : mRuntime(runtime
 {
     // Everything made from here on reaches the application object there.
     AppSettings::mApp = mApp.get();
+    // The store is first saved during the start-up, before any notice can
+    // show above the game.
+    SharedObject::setWriteFailureListener([this](const std::string&, const std::string&) {
+        mSaveFailed = true;
+        if (mStarted)
+            showNotSavedNotice();
+    });
     configure();
     setUpStage();
     applyLanguage();
@@ -88,6 +97,8 @@ StartUp::StartUp(Runtime& runtime, PlayModeFactory playModes) : mRuntime(runtime
     mApp->setScalingAndPosition();
     showFirstScreen();
     bringUpWorker();
+    checkDataFolder();
+    mStarted = true;
     if (AppSettings::ENABLE_SCREEN_SHOTS) {
         mRuntime.application().addEventListener(KeyboardEvent::KEY_DOWN, this, &StartUp::saveFrame);
         mScreenshotKey = true;
@@ -98,6 +109,8 @@ StartUp::StartUp(Runtime& runtime, PlayModeFactory playModes) : mRuntime(runtime
 // generators (their renderers draw into the game view), then the screens.
 StartUp::~StartUp()
 {
+    SharedObject::setWriteFailureListener({});
+    mNotSavedNotice.reset();
     WorkerDomain::current().shutdown();
     SharedObject::retryFailedWrites();
     if (mScreenshotKey)
@@ -228,6 +241,26 @@ void StartUp::bringUpWorker()
         if (app.lock())
             workerLoadComplete();
     });
+}
+
+void StartUp::checkDataFolder()
+{
+    const std::filesystem::path folder = DataDirectory::path();
+    const std::string why = DataDirectory::whyNotWritable(folder);
+    if (!why.empty())
+        Logger::error("the data folder " + folder.string() + " cannot be written: " + why +
+                      "; the game plays on, but nothing it saves now is kept");
+    if (!why.empty() || mSaveFailed)
+        showNotSavedNotice();
+}
+
+// Told once: a child who tapped the notice away is not stopped again.
+void StartUp::showNotSavedNotice()
+{
+    if (mNotSavedNotice)
+        return;
+    Logger::info("the game says on screen that the stars cannot be saved");
+    mNotSavedNotice = std::make_unique<NoticeScreen>(mRuntime, NoticeScreen::NOT_SAVED);
 }
 
 void StartUp::workerLoadComplete()

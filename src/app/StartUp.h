@@ -9,6 +9,7 @@ class AppConfig;
 class Event;
 class KeyboardEvent;
 class Main;
+class NoticeScreen;
 class Runtime;
 
 // The start-up of the game on a runtime's stage, and its orderly end. The
@@ -18,7 +19,10 @@ class Runtime;
 // (the game view with the physics play modes of `playModes`, and the
 // drag-and-drop screen when that play mode is built in), fits the
 // design to the stage, shows the first screen and brings up the recognizer
-// worker; with the debug aids on, the S key writes a screenshot.
+// worker; with the debug aids on, the S key writes a screenshot. When the
+// child's stars cannot be saved (the data folder cannot be written, or a
+// save fails later in the run) a notice says so over the game, once per
+// run, and a tap lets the child play on.
 //
 // One start-up at a time: it registers its application object in
 // AppSettings::mApp. The destructor ends the worker threads before the
@@ -58,12 +62,19 @@ private:
     void createViews(PlayModeFactory playModes);
     void showFirstScreen();
     void bringUpWorker();
+    // Tries the data folder for real; the child is told when it cannot be
+    // written, or when a save already failed during the start-up.
+    void checkDataFolder();
+    void showNotSavedNotice();
     // The bitmap size and scale of a screenshot for the current screen.
     void screenshotGeometry(int& width, int& height, double& scaleX, double& scaleY) const;
 
     Runtime& mRuntime;
     std::shared_ptr<Main> mApp;
     std::shared_ptr<AppConfig> mConfig;
+    std::unique_ptr<NoticeScreen> mNotSavedNotice; // made at most once per run
+    bool mStarted = false;
+    bool mSaveFailed = false;
     bool mWorkerRequested = false;
     bool mScreenshotKey = false;
     int mScreenShotCounter = 1; // number of the next debug screenshot

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "app/AlreadyOpenScreen.h"
 #include "app/DemoSession.h"
+#include "app/NoticeScreen.h"
 #include "app/StartUp.h"
 #include "handwriting/RecognizerWorker.h"
 #include "media/AssetFactory.h"
@@ -45,7 +45,7 @@ int showAlreadyOpen()
     if (!window.open())
         return EXIT_FOLDER_IN_USE;
     const AppConfig product; // the product's colours
-    AlreadyOpenScreen screen(runtime);
+    NoticeScreen screen(runtime, NoticeScreen::ALREADY_OPEN);
     Logger::info("the window says that the game is already open");
     window.run();
     return EXIT_FOLDER_IN_USE;
@@ -91,12 +91,10 @@ int main(int argc, char** argv)
         DataDirectory::setOverride(folder);
         lock = std::make_unique<DataDirectoryLock>(folder);
         if (lock->state() == DataDirectoryLock::State::HeldElsewhere) {
-            const std::string holder =
-                lock->holder() > 0 ? " (process " + std::to_string(lock->holder()) + ")" : std::string();
             std::fprintf(stderr,
-                         "mathgame: the game is already open on the data folder %s%s; this copy writes nothing and "
+                         "mathgame: the game is already open on the data folder %s; this copy writes nothing and "
                          "stops\n",
-                         folder.c_str(), holder.c_str());
+                         folder.c_str());
             return options.demoDir ? EXIT_FOLDER_IN_USE : showAlreadyOpen();
         }
         if (lock->state() == DataDirectoryLock::State::Unavailable)

@@ -1,6 +1,11 @@
 #include "platform/DataDirectory.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <system_error>
 
@@ -107,4 +112,23 @@ bool DataDirectory::ensureExists(const std::filesystem::path& directory)
         return false;
     }
     return true;
+}
+
+std::string DataDirectory::whyNotWritable(const std::filesystem::path& directory)
+{
+    std::error_code error;
+    if (directory.empty())
+        return "no folder is named";
+    std::filesystem::create_directories(directory, error);
+    if (error)
+        return "cannot make the folder " + directory.string() + " (" + error.message() + ")";
+    std::string probe = (directory / ".mathgame-probe-XXXXXX").string();
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0) {
+        const int failure = errno;
+        return "cannot create a file in " + directory.string() + " (" + std::strerror(failure) + ")";
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
 }

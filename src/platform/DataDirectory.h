@@ -25,6 +25,12 @@ public:
     // when that fails.
     static bool ensureExists(const std::filesystem::path& directory);
 
+    // Why nothing can be saved in the directory (it cannot be made, a file
+    // cannot be created in it), naming the call that failed; empty when a
+    // file can be. Tried for real: the directory is made when missing, and a
+    // uniquely named empty file is created in it and removed.
+    static std::string whyNotWritable(const std::filesystem::path& directory);
+
     // `name` made absolute against the current folder; empty, with the
     // reason in `whyNot`, when the current folder cannot be found.
     static std::filesystem::path absolute(const std::filesystem::path& name, std::string* whyNot);

@@ -8,21 +8,18 @@
 // progress away; the first copy owns the folder and a second one must write
 // nothing there.
 //
-// Ownership is an exclusive lock (flock) on the file "mathgame.lock" in the
-// folder, taken by the constructor and held while the object lives. The
-// system drops it when the process ends, however it ends, so a killed game
-// never blocks the next one. The holder writes its process number into the
-// file, only as a hint for the message of the second copy. The file stays
-// when the lock goes: removing it would let two copies lock two different
-// files of the same name.
+// Ownership is an exclusive lock (flock) on the folder itself, taken by the
+// constructor and held while the object lives. The system drops it when the
+// process ends, however it ends, so a killed game never blocks the next
+// one. Locking the folder needs no file in it: whatever stands in the folder
+// under any name changes nothing, nothing is ever written, and a read-only
+// folder is locked like any other.
 class DataDirectoryLock {
 public:
-    static constexpr const char* FILE_NAME = "mathgame.lock";
-
     enum class State {
         Held,          // this process owns the folder
         HeldElsewhere, // another process owns it: nothing may be written there
-        Unavailable,   // the folder cannot hold a lock file (read-only, not a folder, ...)
+        Unavailable,   // the folder cannot be made, opened or locked
     };
 
     // Creates the folder when missing, then tries the lock once, without
@@ -34,22 +31,16 @@ public:
 
     State state() const { return mState; }
     bool held() const { return mState == State::Held; }
-    // Why the lock is not held; empty when it is.
+    // Why the lock is not held, naming the call that failed; empty when it is.
     const std::string& problem() const { return mProblem; }
-    // The process that holds the lock elsewhere, as it wrote itself into the
-    // lock file; 0 when not known.
-    long holder() const { return mHolder; }
-    const std::filesystem::path& file() const { return mFile; }
 
 private:
-    void unavailable(const std::string& why);
-    void writeOwnProcessNumber() const;
-    long readHolder() const;
+    // The folder opened for locking; -1, with mProblem set, when it cannot be.
+    int openFolder(const std::filesystem::path& directory);
+    void lock(const std::filesystem::path& directory);
+    void notHeld(State state, const std::string& why);
 
-    std::filesystem::path mFile;
     int mFd = -1;
-    bool mWritable = false;
     State mState = State::Unavailable;
     std::string mProblem;
-    long mHolder = 0;
 };

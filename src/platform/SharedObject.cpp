@@ -24,6 +24,12 @@ OpenStores& openStores()
     return stores;
 }
 
+SharedObject::WriteFailureListener& writeFailureListener()
+{
+    static SharedObject::WriteFailureListener listener;
+    return listener;
+}
+
 std::string timeStamp()
 {
     std::time_t now = std::time(nullptr);
@@ -156,6 +162,11 @@ void SharedObject::retryFailedWrites()
             store->flush();
 }
 
+void SharedObject::setWriteFailureListener(WriteFailureListener listener)
+{
+    writeFailureListener() = std::move(listener);
+}
+
 SharedObject::SharedObject(std::string name, std::filesystem::path path, KnownKeys knownKeys)
     : mName(std::move(name)), mPath(std::move(path)), mKnownKeys(std::move(knownKeys)),
       mData(std::make_shared<StoredValue::Map>())
@@ -248,10 +259,14 @@ void SharedObject::setAside(const std::string& reason)
 
 void SharedObject::reportFailure(const std::string& why)
 {
-    if (!mFailing)
-        Logger::error("store " + mName + " not written: " + why +
-                      "; its values stay in memory and every later save tries again");
+    if (mFailing)
+        return;
     mFailing = true;
+    Logger::error("store " + mName + " not written: " + why +
+                  "; its values stay in memory and every later save tries again");
+    // A copy: the listener may replace itself.
+    if (const WriteFailureListener listener = writeFailureListener())
+        listener(mName, why);
 }
 
 bool SharedObject::flush()

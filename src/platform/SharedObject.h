@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,13 @@ public:
     // after such a failure is not lost when the program ends: called at
     // shutdown. A store that cannot be written still is reported as before.
     static void retryFailedWrites();
+
+    // Told, with the store's name and the reason, when a store's save fails
+    // after its last one succeeded (when the failure is logged), so that the
+    // program can say on screen that progress is not being kept. An empty
+    // listener tells no one but the log.
+    using WriteFailureListener = std::function<void(const std::string& store, const std::string& why)>;
+    static void setWriteFailureListener(WriteFailureListener listener);
 
     const std::string& name() const { return mName; }
     const std::filesystem::path& filePath() const { return mPath; }

@@ -9,6 +9,7 @@
 #include "platform/WorkerDomain.h"
 #include "recognizer/RecognizerLog.h"
 
+#include "platform/SetEnv.h"
 #include "platform/TempDataDir.h"
 #include "shell/ProductSettingsGuard.h"
 
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -181,4 +183,58 @@ TEST(DemoSession, WinsALevelThatHasAllItsStarsAlready)
     const fs::path pictures = dataDir.path() / "pictures";
     fs::create_directories(pictures);
     EXPECT_TRUE(playSession(pictures));
+}
+
+// The session's last line says which of its claims failed: a picture not
+// written is not a level lost. An empty TMPDIR counts as unset, as the
+// convention is, so the session still finds a temporary folder.
+TEST(DemoSession, RunEndsWithALineThatNamesWhatFailed)
+{
+    using Arrange = std::function<std::function<void()>(const fs::path& pictures)>;
+    struct Case {
+        const char* label;
+        Arrange arrange;
+        bool keepStores;
+        int status;
+        const char* lastLine; // its beginning
+    };
+    const Case cases[] = {
+        {"an empty TMPDIR",
+         [](const fs::path&) -> std::function<void()> {
+             const char* saved = std::getenv("TMPDIR");
+             const std::optional<std::string> before = saved ? std::optional<std::string>(saved) : std::nullopt;
+             setOrUnsetEnv("TMPDIR", "");
+             return [before] { setOrUnsetEnv("TMPDIR", before ? before->c_str() : nullptr); };
+         },
+         false, 0, "demo: level won, star stored on disk"},
+        {"a folder in the way of the first picture",
+         [](const fs::path& pictures) -> std::function<void()> {
+             fs::create_directories(pictures / "01-selection.png" / "in-the-way");
+             return [] {};
+         },
+         true, 1, "demo: a picture was not written ("},
+        {"no recognizer",
+         [](const fs::path&) -> std::function<void()> {
+             WorkerDomain::current().registerProgram(WorkerDomain::RECOGNIZER_PROGRAM, nullptr);
+             return [] { RecognizerWorker::registerProgram(); };
+         },
+         true, 1, "demo: the level was not won with its star stored on disk"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ProductSettingsGuard settings;
+        TempDataDir dataDir;
+        RecognizerWorker::registerProgram();
+        RecognizerLog::setSink([](const std::string&) {});
+        const fs::path pictures = dataDir.path() / "pictures";
+        const std::function<void()> undo = c.arrange(pictures);
+        testing::internal::CaptureStdout();
+        const int status = DemoSession::run(pictures, c.keepStores);
+        const std::string output = testing::internal::GetCapturedStdout();
+        undo();
+        RecognizerLog::setSink({});
+        EXPECT_EQ(status, c.status) << output;
+        const std::size_t lastLine = output.rfind('\n', output.size() >= 2 ? output.size() - 2 : 0);
+        EXPECT_TRUE(output.substr(lastLine == std::string::npos ? 0 : lastLine + 1).starts_with(c.lastLine)) << output;
+    }
 }

@@ -61,8 +61,7 @@ TEST(OneCopyPerDataFolder, TheDemoOnAFolderInUseWritesNothingAndExitsNonZero)
     const int status = second.wait();
 
     EXPECT_EQ(status, 3) << second.output();
-    EXPECT_NE(second.output().find("mathgame: the game is already open on the data folder " + folder.stores.string() +
-                                   " (process " + std::to_string(::getpid()) + ")"),
+    EXPECT_NE(second.output().find("mathgame: the game is already open on the data folder " + folder.stores.string()),
               std::string::npos)
         << second.output();
     EXPECT_EQ(filesIn(folder.stores), folder.before) << "the second copy wrote into the data folder";
@@ -103,10 +102,51 @@ TEST(OneCopyPerDataFolder, TheGameOwnsItsFolderWhileItRunsAndAKilledGameBlocksNo
     {
         DataDirectoryLock second(stores);
         EXPECT_EQ(second.state(), DataDirectoryLock::State::HeldElsewhere) << second.problem();
-        EXPECT_EQ(second.holder(), first.pid());
     }
     first.signal(SIGKILL);
     EXPECT_EQ(first.wait(), -1);
     DataDirectoryLock next(stores);
     EXPECT_TRUE(next.held()) << next.problem();
+}
+
+// What stands in the data folder under the name of earlier versions' lock
+// file (a folder, a hard link to a file elsewhere) neither lets a second
+// copy play beside the first nor is written through.
+TEST(OneCopyPerDataFolder, WhateverStandsAtTheOldLockNameTwoCopiesNeverBothPlay)
+{
+    struct Case {
+        const char* what;
+        void (*plant)(const std::filesystem::path& name, const std::filesystem::path& elsewhere);
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::filesystem::path& name,
+                        const std::filesystem::path&) { std::filesystem::create_directory(name); }},
+        {"a hard link to a file elsewhere",
+         [](const std::filesystem::path& name, const std::filesystem::path& elsewhere) {
+             std::filesystem::create_hard_link(elsewhere, name);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataDir dir;
+        const std::filesystem::path stores = dir.path() / "stores";
+        std::filesystem::create_directories(stores);
+        const std::filesystem::path elsewhere = dir.path() / "elsewhere.txt";
+        std::ofstream(elsewhere) << "keep";
+        c.plant(stores / "mathgame.lock", elsewhere);
+
+        GameProcess first({{"--demo", (dir.path() / "first").string(), "--data-dir", stores.string()}, {}});
+        ASSERT_TRUE(first.waitForOutput("demo: wrote")) << first.output();
+        GameProcess second({{"--demo", (dir.path() / "second").string(), "--data-dir", stores.string()}, {}});
+        EXPECT_EQ(second.wait(), 3) << second.output();
+        EXPECT_NE(second.output().find("the game is already open on the data folder"), std::string::npos)
+            << second.output();
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "second")) << "the second copy played";
+        first.signal(SIGKILL);
+        first.wait();
+        std::ifstream in(elsewhere);
+        std::stringstream kept;
+        kept << in.rdbuf();
+        EXPECT_EQ(kept.str(), "keep") << "written through the hard link";
+    }
 }

@@ -1,34 +1,33 @@
 // One copy of the game per data folder: the lock is exclusive between
-// processes, a killed holder blocks no one, and a folder that cannot hold a
-// lock file is reported, never a crash.
+// processes, a killed holder blocks no one, nothing planted in the folder
+// turns it off or is written through, and a folder that cannot be locked is
+// reported with what failed, never a crash.
 #include "platform/DataDirectoryLock.h"
 
+#include "FolderContents.h"
 #include "TempDataDir.h"
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <functional>
 
 namespace {
 
+namespace fs = std::filesystem;
 using State = DataDirectoryLock::State;
 
-std::string contents(const std::filesystem::path& file)
-{
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+// The name earlier versions locked a file under; anything may stand there.
+constexpr const char* OLD_LOCK_NAME = "mathgame.lock";
 
 // A process of its own that takes the lock, says so and waits to be killed.
-pid_t holderProcess(const std::filesystem::path& folder)
+pid_t holderProcess(const fs::path& folder)
 {
     int ready[2];
     if (::pipe(ready) != 0)
@@ -59,15 +58,14 @@ pid_t holderProcess(const std::filesystem::path& folder)
 TEST(DataDirectoryLock, OneOwnerPerFolderAndAKilledOwnerBlocksNoOne)
 {
     TempDataDir dir;
-    const std::filesystem::path folder = dir.path() / "new" / "folder"; // made by the lock
+    const fs::path folder = dir.path() / "new" / "folder"; // made by the lock
     const pid_t holder = holderProcess(folder);
     ASSERT_GT(holder, 0) << "the first process could not take the lock";
 
     {
         DataDirectoryLock second(folder);
         EXPECT_EQ(second.state(), State::HeldElsewhere);
-        EXPECT_EQ(second.holder(), holder) << "the holder's process number, for the message";
-        EXPECT_NE(second.problem().find(std::to_string(holder)), std::string::npos) << second.problem();
+        EXPECT_FALSE(second.problem().empty());
     }
 
     ::kill(holder, SIGKILL);
@@ -76,64 +74,92 @@ TEST(DataDirectoryLock, OneOwnerPerFolderAndAKilledOwnerBlocksNoOne)
         DataDirectoryLock next(folder);
         EXPECT_EQ(next.state(), State::Held) << next.problem();
         EXPECT_TRUE(next.problem().empty());
-        EXPECT_EQ(contents(next.file()), std::to_string(::getpid()) + "\n");
-        // Another open of the same file, even in this process, is a second copy.
+        // Another lock of the same folder, even in this process, is a second copy.
         DataDirectoryLock again(folder);
         EXPECT_EQ(again.state(), State::HeldElsewhere);
     }
     DataDirectoryLock afterRelease(folder);
     EXPECT_TRUE(afterRelease.held()) << "the lock goes with its owner";
-    EXPECT_TRUE(std::filesystem::exists(afterRelease.file())) << "the file stays, only the lock goes";
+    EXPECT_TRUE(filesIn(folder).empty()) << "locking writes nothing into the folder";
 }
 
-// Where no lock file can be: reported with the reason, nothing else touched.
-TEST(DataDirectoryLock, AFolderThatCannotHoldALockFileIsReported)
+// Whatever stands in the folder under the old lock file's name, one copy
+// owns the folder, the second is stopped, and nothing there or elsewhere is
+// written through it.
+TEST(DataDirectoryLock, WhateverStandsAtTheOldLockNameTheSecondCopyIsStopped)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& name, const fs::path& elsewhere)> plant;
+    };
+    const Case cases[] = {
+        {"a regular file", [](const fs::path& name, const fs::path&) { std::ofstream(name) << "12345\n"; }},
+        {"a folder", [](const fs::path& name, const fs::path&) { fs::create_directory(name); }},
+        {"a FIFO", [](const fs::path& name, const fs::path&) { ASSERT_EQ(::mkfifo(name.c_str(), 0644), 0); }},
+        {"a link to a file elsewhere",
+         [](const fs::path& name, const fs::path& elsewhere) { fs::create_symlink(elsewhere, name); }},
+        {"a dangling link", [](const fs::path& name, const fs::path&) { fs::create_symlink("gone", name); }},
+        {"a hard link to a file elsewhere",
+         [](const fs::path& name, const fs::path& elsewhere) { fs::create_hard_link(elsewhere, name); }},
+        {"a file no one may open",
+         [](const fs::path& name, const fs::path&) {
+             std::ofstream(name) << "locked away";
+             fs::permissions(name, fs::perms::none);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataDir dir;
+        const fs::path folder = dir.path() / "stores";
+        fs::create_directory(folder);
+        const fs::path elsewhere = dir.path() / "elsewhere.txt";
+        std::ofstream(elsewhere) << "keep";
+        c.plant(folder / OLD_LOCK_NAME, elsewhere);
+        const auto planted = fs::symlink_status(folder / OLD_LOCK_NAME).type();
+        {
+            DataDirectoryLock first(folder);
+            DataDirectoryLock second(folder);
+            EXPECT_EQ(first.state(), State::Held) << first.problem();
+            EXPECT_EQ(second.state(), State::HeldElsewhere) << second.problem();
+        }
+        EXPECT_EQ(readFile(elsewhere), "keep") << "written through the lock's name";
+        EXPECT_EQ(fs::symlink_status(folder / OLD_LOCK_NAME).type(), planted);
+        EXPECT_EQ(filesIn(folder).size(), 1U) << "nothing added to the folder";
+    }
+}
+
+// Where no folder can be: reported with the call that failed and its
+// reason, nothing touched.
+TEST(DataDirectoryLock, AFolderThatCannotBeOpenedIsReportedWithWhatFailed)
 {
     TempDataDir dir;
-    const std::filesystem::path file = dir.path() / "a-file";
+    const fs::path file = dir.path() / "a-file";
     std::ofstream(file) << "not a folder";
-    const std::filesystem::path lockIsFolder = dir.path() / "lock-is-a-folder";
-    std::filesystem::create_directories(lockIsFolder / DataDirectoryLock::FILE_NAME);
-    const std::filesystem::path lockIsLink = dir.path() / "lock-is-a-link";
-    std::filesystem::create_directories(lockIsLink);
-    const std::filesystem::path target = dir.path() / "target";
-    std::ofstream(target) << "keep";
-    std::filesystem::create_symlink(target, lockIsLink / DataDirectoryLock::FILE_NAME);
-
-    for (const auto& folder : {file, file / "below", lockIsFolder, lockIsLink}) {
+    for (const auto& folder : {file, file / "below"}) {
         SCOPED_TRACE(folder.string());
         DataDirectoryLock lock(folder);
         EXPECT_EQ(lock.state(), State::Unavailable);
-        EXPECT_FALSE(lock.problem().empty());
+        EXPECT_NE(lock.problem().find(folder.string()), std::string::npos) << lock.problem();
+        EXPECT_NE(lock.problem().find("Not a directory"), std::string::npos) << lock.problem();
     }
-    EXPECT_EQ(contents(file), "not a folder");
-    EXPECT_EQ(contents(target), "keep") << "a link under the lock file's name is never followed";
+    EXPECT_EQ(readFile(file), "not a folder");
 }
 
-// A read-only folder with a lock file from an earlier run: still locked, so
-// a second copy is still stopped. Root writes anywhere, so only a user sees it.
-TEST(DataDirectoryLock, AReadOnlyFolderWithALockFileIsStillLocked)
+// A read-only folder is locked like any other, so a second copy is still
+// stopped. Root writes anywhere, so only a user sees it.
+TEST(DataDirectoryLock, AReadOnlyFolderIsStillLocked)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root ignores the folder's permissions";
     TempDataDir dir;
+    const fs::path folder = dir.path() / "read-only";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     {
-        DataDirectoryLock earlier(dir.path());
-    }
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::remove);
-    {
-        DataDirectoryLock first(dir.path());
-        DataDirectoryLock second(dir.path());
+        DataDirectoryLock first(folder);
+        DataDirectoryLock second(folder);
         EXPECT_EQ(first.state(), State::Held) << first.problem();
-        EXPECT_EQ(second.state(), State::HeldElsewhere);
+        EXPECT_EQ(second.state(), State::HeldElsewhere) << second.problem();
     }
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-    // Without the lock file, a read-only folder cannot hold one.
-    const std::filesystem::path bare = dir.path() / "bare";
-    std::filesystem::create_directories(bare);
-    std::filesystem::permissions(bare, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
-    DataDirectoryLock none(bare);
-    EXPECT_EQ(none.state(), State::Unavailable);
-    std::filesystem::permissions(bare, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    fs::permissions(folder, fs::perms::owner_all);
 }

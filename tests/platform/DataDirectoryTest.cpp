@@ -3,11 +3,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "FolderContents.h"
 #include "SetEnv.h"
+#include "TempDataDir.h"
 #include "platform/CommandLine.h"
 #include "platform/DataDirectory.h"
 #include "platform/DebugScreenshots.h"
@@ -144,4 +147,36 @@ TEST(DataDirectory, NoCurrentFolderGivesAReasonInsteadOfAnException)
     }
     DataDirectory::setOverride({});
     DebugScreenshots::setDirectory({});
+}
+
+// The start-up's probe: tried for real, it leaves nothing behind, makes a
+// missing folder as a save would, and names what failed.
+TEST(DataDirectory, WhyNotWritableTriesTheFolderAndLeavesNothingBehind)
+{
+    TempDataDir dir;
+    const std::filesystem::path file = dir.path() / "a-file";
+    std::ofstream(file) << "not a folder";
+    struct Case {
+        std::filesystem::path folder;
+        const char* reason; // empty: writable
+    };
+    const Case cases[] = {
+        {dir.path(), ""},
+        {dir.path() / "missing" / "folder", ""},
+        {file, "cannot make the folder"},
+        {file / "below", "cannot make the folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder.string());
+        const std::string why = DataDirectory::whyNotWritable(c.folder);
+        if (*c.reason == '\0') {
+            EXPECT_EQ(why, "");
+            EXPECT_TRUE(std::filesystem::is_directory(c.folder));
+        } else {
+            EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+            EXPECT_NE(why.find("Not a directory"), std::string::npos) << why;
+        }
+    }
+    EXPECT_EQ(filesIn(dir.path()).size(), 2U) << "only the file and the folder made: no probe is left";
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "missing" / "folder"));
 }
