@@ -24,6 +24,7 @@
 #include "shell/GameEngine.h"
 #include "shell/GameManagerLoader.h"
 #include "shell/Main.h"
+#include "shell/TintedImage.h"
 #include "views/GameView.h"
 #include "views/InfoView.h"
 #include "views/MainView.h"
@@ -40,6 +41,8 @@ namespace {
 constexpr double BG_X = -300;
 constexpr double BG_Y = -100;
 constexpr double BG_BOTTOM_Y = 780;
+
+const TintedImage kBgBottom{AssetFactory::ImgBgBottom, AppSettings::DESIGN_BUTTON_COLOR, "button"};
 
 void place(Main& app, const std::shared_ptr<Bitmap>& layer, double y, bool shown)
 {
@@ -183,8 +186,7 @@ void StartUp::buildBackgrounds()
         sky->colorTransform(Rectangle(0, 0, sky->width(), sky->height()), *S::DEISGN_SKY_BG_COLOR_TRANSFORM);
     place(*mApp, mApp->mImgBgSky, BG_Y, false);
 
-    mApp->mImgBgBottom = AssetFactory::ImgBgBottom.make();
-    AppSettings::updateColor(mApp->mImgBgBottom, S::DESIGN_BUTTON_COLOR);
+    mApp->mImgBgBottom = kBgBottom.make();
     place(*mApp, mApp->mImgBgBottom, BG_BOTTOM_Y, false);
 }
 

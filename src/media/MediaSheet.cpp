@@ -2,13 +2,12 @@
 
 #include "media/AssetFactory.h"
 #include "media/EmbeddedFiles.h"
-#include "media/ExtraMedia.h"
 #include "media/PngDecoder.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/FontRegistry.h"
 #include "platform/PngFile.h"
-#include "shell/AppSettings.h"
+#include "shell/TintedImage.h"
 
 #include <cairo.h>
 
@@ -17,6 +16,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,54 +100,6 @@ bool mostlyLight(cairo_surface_t* img)
     return n > 0 && sum / n > 0.9;
 }
 
-// The images the game tints to one flat colour (AppSettings::updateColor:
-// every pixel takes the colour, its alpha kept), each with the colour of its
-// normal look. Only the alpha of such an image survives: whatever it shows
-// must be drawn as holes or as lighter alpha, never in other colours.
-struct Tinted {
-    const ImageClass& image;
-    const std::uint32_t& colour;
-    const char* colourName;
-};
-
-const std::vector<Tinted>& tintedImages()
-{
-    using A = AssetFactory;
-    using E = ExtraMedia;
-    using S = AppSettings;
-    static const std::vector<Tinted> images{
-        {A::ImgBtn_BackToSelection, S::DESIGN_BUTTON_COLOR, "button"},
-        {A::ImgBtnRecreateLevel, S::DESIGN_BUTTON_COLOR, "button"},
-        {A::ImgBtn_Clock, S::DESIGN_BUTTON_COLOR, "button"},
-        {A::ImgBtn_Restart, S::DESIGN_BUTTON_COLOR, "button"},
-        {A::ImgGameLostFace, S::DESIGN_BUTTON_COLOR, "button"},
-        {A::ImgBtnBottom, S::DESIGN_BUTTON_COLOR, "button"},
-        {A::ImgBtnPencilTop, S::DESIGN_MAIN_BG_COLOR, "background"},
-        {A::ImgBtnCheckTop, S::DESIGN_MAIN_BG_COLOR, "background"},
-        {A::ImgBtnSplitTop, S::DESIGN_MAIN_BG_COLOR, "background"},
-        {A::ImgBtnSplitWheel, S::DESIGN_BUTTON_COLOR, "button"},
-        {A::ImgBtnSplitWheelTop, S::DESIGN_BUTTON_COLOR, "button"},
-        {E::ImgBtnShowNotepad, S::DESIGN_BUTTON_COLOR, "button"},
-        {E::ImgBtnHideNotepad, S::DESIGN_BUTTON_COLOR, "button"},
-        {E::ImgBtnHideNotepadTop, S::DESIGN_MAIN_BG_COLOR, "background"},
-        {E::ImgBtnResetNotepadTop, S::DESIGN_MAIN_BG_COLOR, "background"},
-        {A::ImgBtnClose, S::DESIGN_BUTTON_COLOR, "button"},
-        {A::ImgBtnCloseTop, S::DESIGN_MAIN_BG_COLOR, "background"},
-        {A::ImgBtnScrollUp, S::DESIGN_MAIN_BG_COLOR, "background"},
-        {A::ImgBtnScrollUpTop, S::DESIGN_BUTTON_COLOR, "button"},
-        {A::ImgBtnScrollDown, S::DESIGN_MAIN_BG_COLOR, "background"},
-        {A::ImgBtnScrollDownTop, S::DESIGN_BUTTON_COLOR, "button"},
-        {A::ImgBtnReset, S::DESIGN_BUTTON_COLOR, "button"},
-        {A::ImgBtnResetTop2, S::DESIGN_MAIN_BG_COLOR, "background"},
-        {A::ImgBtnBgSelectLeft, S::DESIGN_BUTTON_COLOR, "button"},
-        {A::ImgBtnBgSelectRight, S::DESIGN_BUTTON_DOWN_COLOR, "pressed"},
-        {A::ImgBtn_Background, S::DESIGN_ENABLE_MAIN_VIEW_BUTTONS_BG_COLOR, "backing"},
-        {A::ImgBgBottom, S::DESIGN_BUTTON_COLOR, "button"},
-        {A::ImgSlingNew, S::DESIGN_NEW_SLING_COLOR, "sling"},
-    };
-    return images;
-}
-
 // A thumbnail of `img` over a backing that lets it be seen, in cell `index`,
 // with `label` under it.
 void drawThumbnail(cairo_t* cr, cairo_surface_t* img, const std::string& label, int index)
@@ -211,25 +163,38 @@ void drawCell(cairo_t* cr, const EmbeddedFile& f, int index)
 }
 
 // The page of tinted images, from cell `first` on: each as the game tints it.
-void drawTintedPage(cairo_t* cr, int first)
+void drawTintedPage(cairo_t* cr, const std::vector<const TintedImage*>& tinted, int first)
 {
     int index = first;
-    for (const Tinted& t : tintedImages()) {
-        auto image = t.image.make();
-        std::string label(t.image.file().substr(4, t.image.file().size() - 8));
-        cairo_surface_t* img = nullptr;
-        if (image && image->bitmapData()) {
-            AppSettings::updateColor(image, t.colour);
-            img = image->bitmapData()->surface();
-            label += "  " + sizeOf(img) + " (" + t.colourName + " tint)";
-        } else {
-            label += "  (unreadable)";
-        }
+    for (const TintedImage* t : tinted) {
+        auto image = t->make();
+        const std::string_view file = t->image().file();
+        std::string label(file.substr(4, file.size() - 8));
+        cairo_surface_t* img = image->bitmapData()->surface();
+        label += "  " + sizeOf(img) + " (" + std::string(t->colourName()) + " tint)";
         drawThumbnail(cr, img, label, index++);
     }
 }
 
+bool sameLook(const TintedImage& a, const TintedImage& b)
+{
+    return a.image().file() == b.image().file() && &a.colour() == &b.colour();
+}
+
 } // namespace
+
+std::vector<const TintedImage*> MediaSheet::tintedImages()
+{
+    std::vector<const TintedImage*> all = TintedImage::all();
+    std::sort(all.begin(), all.end(), [](const TintedImage* a, const TintedImage* b) {
+        return std::pair(a->image().file(), a->colourName()) < std::pair(b->image().file(), b->colourName());
+    });
+    std::vector<const TintedImage*> page;
+    for (const TintedImage* t : all)
+        if (std::none_of(page.begin(), page.end(), [t](const TintedImage* shown) { return sameLook(*shown, *t); }))
+            page.push_back(t);
+    return page;
+}
 
 bool MediaSheet::render(const std::string& pngPath)
 {
@@ -240,7 +205,8 @@ bool MediaSheet::render(const std::string& pngPath)
     int rows = (static_cast<int>(images.size()) + kColumns - 1) / kColumns;
     // The tinted images follow on rows of their own.
     const int tintedFirst = rows * kColumns;
-    rows += (static_cast<int>(tintedImages().size()) + kColumns - 1) / kColumns;
+    const std::vector<const TintedImage*> tinted = tintedImages();
+    rows += (static_cast<int>(tinted.size()) + kColumns - 1) / kColumns;
     cairo_surface_t* sheet =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kColumns * kCellW, std::max(1, rows) * kCellH);
     cairo_t* cr = cairo_create(sheet);
@@ -248,7 +214,7 @@ bool MediaSheet::render(const std::string& pngPath)
     cairo_paint(cr);
     for (size_t i = 0; i < images.size(); ++i)
         drawCell(cr, *images[i], static_cast<int>(i));
-    drawTintedPage(cr, tintedFirst);
+    drawTintedPage(cr, tinted, tintedFirst);
     cairo_destroy(cr);
     const bool written = PngFile::write(sheet, pngPath);
     cairo_surface_destroy(sheet);

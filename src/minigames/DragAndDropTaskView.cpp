@@ -16,6 +16,7 @@
 #include "shell/AppSettings.h"
 #include "shell/ILevelScreen.h"
 #include "shell/Main.h"
+#include "shell/TintedImage.h"
 #include "views/ProgressBar.h"
 
 namespace {
@@ -36,6 +37,8 @@ constexpr double CARD_ROW_Y[2] = {345, 567};
 const ImageClass* const kCardPictures[10] = {
     &AssetFactory::ImgD1, &AssetFactory::ImgD2, &AssetFactory::ImgD3, &AssetFactory::ImgD4, &AssetFactory::ImgD5,
     &AssetFactory::ImgD6, &AssetFactory::ImgD7, &AssetFactory::ImgD8, &AssetFactory::ImgD9, &AssetFactory::ImgD10};
+
+const TintedImage kBackButton{AssetFactory::ImgBtn_BackToSelection, AppSettings::DESIGN_BUTTON_COLOR, "button"};
 
 std::shared_ptr<Bitmap> smoothed(const ImageClass& picture)
 {
@@ -101,10 +104,10 @@ void DragAndDropTaskView::makePieces()
 
 void DragAndDropTaskView::makeBackButton()
 {
-    auto up = smoothed(AssetFactory::ImgBtn_BackToSelection);
-    auto down = smoothed(AssetFactory::ImgBtn_BackToSelection);
-    AppSettings::updateColor(up, AppSettings::DESIGN_BUTTON_COLOR);
-    AppSettings::updateColor(down, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+    auto up = kBackButton.make();
+    auto down = kBackButton.make(AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+    up->setSmoothing(true);
+    down->setSmoothing(true);
     mBtnBack = std::make_shared<SimpleButton>(up, up, down, down);
     mBtnBack->setName(BACK_BUTTON_NAME);
 }

@@ -13,6 +13,7 @@
 #include "platform/Stage.h"
 #include "shell/AppSettings.h"
 #include "shell/Main.h"
+#include "shell/TintedImage.h"
 #include "views/IPlayModeHost.h"
 
 #include <utility>
@@ -28,12 +29,13 @@ const SlingPull SlingNew::PULL{
 
 namespace {
 
+const TintedImage kSling{AssetFactory::ImgSlingNew, AppSettings::DESIGN_NEW_SLING_COLOR, "sling"};
+
 // The sling picture in the colour of this product's sling, centred at the
 // bottom of the design, added to the view below everything made later.
 std::shared_ptr<Bitmap> makeSlingImage(DisplayObjectContainer& physx)
 {
-    auto image = AssetFactory::ImgSlingNew.make();
-    AppSettings::updateColor(image, AppSettings::DESIGN_NEW_SLING_COLOR);
+    auto image = kSling.make();
     image->setSmoothing(true);
     image->setX((Main::GAME_WIDTH - image->width()) / 2);
     image->setY(SlingNew::SLING_IMAGE_Y);

@@ -588,8 +588,6 @@ public:
                                          double scaleX = 1.0);
 
     // ---- Bitmaps ----
-    // Every pixel takes the colour's RGB and keeps its alpha (in place).
-    static void updateColor(const std::shared_ptr<Bitmap>& image, uint32_t color);
     // A new sprite: the bottom image at (0, 0), the top one centred on it and
     // moved by the offsets; the pixels are shared, not copied.
     static std::shared_ptr<Sprite> drawOneBitmapOverAnotherSprite(const std::shared_ptr<Bitmap>& imageBottom,

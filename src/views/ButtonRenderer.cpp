@@ -5,6 +5,7 @@
 #include "platform/Sprite.h"
 #include "platform/TextField.h"
 #include "shell/AppSettings.h"
+#include "shell/TintedImage.h"
 #include "views/LocalizationButton.h"
 #include "views/ScreenParts.h"
 
@@ -18,6 +19,11 @@ constexpr double OUTLINE_WIDTH = 554;
 constexpr double OUTLINE_HEIGHT = 121;
 constexpr double OUTLINE_CORNER = 41;
 
+// A switch face in one of its two states: the side that is on in the pressed
+// colour, the other in the button colour.
+const TintedImage kSwitchLeft{AssetFactory::ImgBtnBgSelectLeft, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+const TintedImage kSwitchRight{AssetFactory::ImgBtnBgSelectRight, AppSettings::DESIGN_BUTTON_DOWN_COLOR, "pressed"};
+
 void drawSample(Sprite& sprite, const char* text, double x)
 {
     ButtonRenderer::drawTextOnSprite(sprite, text, x, SAMPLE_Y, SAMPLE_SIZE, 1);
@@ -28,13 +34,11 @@ void drawSample(Sprite& sprite, const char* text, double x)
 std::shared_ptr<Sprite> ButtonRenderer::renderLocalizationButton(int selectedSwitchSide, int type)
 {
     auto sprite = std::make_shared<Sprite>();
-    auto left = AssetFactory::ImgBtnBgSelectLeft.make();
-    auto right = AssetFactory::ImgBtnBgSelectRight.make();
+    const bool leftOn = selectedSwitchSide == SWITCH_BUTTON_LEFT_ON;
+    auto left = kSwitchLeft.make(leftOn ? AppSettings::DESIGN_BUTTON_DOWN_COLOR : AppSettings::DESIGN_BUTTON_COLOR);
+    auto right = kSwitchRight.make(leftOn ? AppSettings::DESIGN_BUTTON_COLOR : AppSettings::DESIGN_BUTTON_DOWN_COLOR);
     left->setSmoothing(true);
     right->setSmoothing(true);
-    const bool leftOn = selectedSwitchSide == SWITCH_BUTTON_LEFT_ON;
-    AppSettings::updateColor(left, leftOn ? AppSettings::DESIGN_BUTTON_DOWN_COLOR : AppSettings::DESIGN_BUTTON_COLOR);
-    AppSettings::updateColor(right, leftOn ? AppSettings::DESIGN_BUTTON_COLOR : AppSettings::DESIGN_BUTTON_DOWN_COLOR);
     left->setX(0);
     right->setX(right->width());
     sprite->addChild(left);

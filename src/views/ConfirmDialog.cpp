@@ -5,7 +5,9 @@
 #include "platform/MouseEvent.h"
 #include "platform/Shape.h"
 #include "platform/SimpleButton.h"
+#include "shell/AppSettings.h"
 #include "shell/Main.h"
+#include "shell/TintedImage.h"
 #include "views/ScreenParts.h"
 
 namespace {
@@ -13,6 +15,10 @@ constexpr double WINDOW_WIDTH = 800;
 constexpr double WINDOW_HEIGHT = 420;
 constexpr double BUTTONS_Y = 260; // the picture is centred in the space above
 constexpr double BUTTON_GAP = 80; // between the two buttons
+
+const TintedImage kButtonBase{AssetFactory::ImgBtnBottom, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+const TintedImage kCrossSymbol{ExtraMedia::ImgBtnHideNotepadTop, AppSettings::DESIGN_MAIN_BG_COLOR, "background"};
+const TintedImage kTickSymbol{AssetFactory::ImgBtnCheckTop, AppSettings::DESIGN_MAIN_BG_COLOR, "background"};
 } // namespace
 
 ConfirmDialog::ConfirmDialog(std::shared_ptr<DisplayObject> picture, const std::string& confirmName,
@@ -35,8 +41,8 @@ ConfirmDialog::ConfirmDialog(std::shared_ptr<DisplayObject> picture, const std::
     }
 
     // The cross as large as the tick (the close buttons' own cross is smaller).
-    mBtnCancel = ScreenParts::makeSymbolButton(AssetFactory::ImgBtnBottom, ExtraMedia::ImgBtnHideNotepadTop, cancelName);
-    mBtnConfirm = ScreenParts::makeSymbolButton(AssetFactory::ImgBtnBottom, AssetFactory::ImgBtnCheckTop, confirmName);
+    mBtnCancel = ScreenParts::makeSymbolButton(kButtonBase, kCrossSymbol, cancelName);
+    mBtnConfirm = ScreenParts::makeSymbolButton(kButtonBase, kTickSymbol, confirmName);
     mBtnCancel->setX(WINDOW_WIDTH * 0.5 - BUTTON_GAP * 0.5 - mBtnCancel->width());
     mBtnConfirm->setX(WINDOW_WIDTH * 0.5 + BUTTON_GAP * 0.5);
     mBtnCancel->setY(BUTTONS_Y);

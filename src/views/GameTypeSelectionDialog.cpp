@@ -13,6 +13,7 @@
 #include "shell/GameEngine.h"
 #include "shell/IAppConfig.h"
 #include "shell/Main.h"
+#include "shell/TintedImage.h"
 #include "views/ScreenParts.h"
 #include "views/SelectionView.h"
 #include "views/StorageSuffixRow.h"
@@ -30,6 +31,9 @@ constexpr double STAR_INSET = 8;          // star and its count from the lower r
 constexpr double STAR_TEXT_SIZE = 40;
 // Seven buttons take four rows: they are drawn smaller to fit the tall panel.
 constexpr double SEVEN_BUTTONS_SCALE = 0.74;
+
+const TintedImage kCloseBase{AssetFactory::ImgBtnClose, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+const TintedImage kCloseSymbol{AssetFactory::ImgBtnCloseTop, AppSettings::DESIGN_MAIN_BG_COLOR, "background"};
 
 } // namespace
 
@@ -68,8 +72,7 @@ GameTypeSelectionDialog::GameTypeSelectionDialog(Main* app, SelectionView* selec
                             mNumberOfButtons >= 5 ? TALL_PANEL_HEIGHT : PANEL_HEIGHT);
     addChild(mImgPanel);
 
-    mBtnClose =
-        ScreenParts::makeSymbolButton(AssetFactory::ImgBtnClose, AssetFactory::ImgBtnCloseTop, "closePlayModeDialog");
+    mBtnClose = ScreenParts::makeSymbolButton(kCloseBase, kCloseSymbol, "closePlayModeDialog");
     mBtnClose->setX(mImgPanel->width() - mBtnClose->width() - 12);
     mBtnClose->setY(6);
     addChild(mBtnClose);

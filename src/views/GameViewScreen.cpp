@@ -19,6 +19,7 @@
 #include "platform/TimerEvent.h"
 #include "shell/AppSettings.h"
 #include "shell/Main.h"
+#include "shell/TintedImage.h"
 #include "views/Notepad.h"
 #include "views/ProgressBar.h"
 #include "views/YouLost.h"
@@ -47,16 +48,26 @@ std::shared_ptr<SimpleButton> twoLookButton(std::shared_ptr<DisplayObject> norma
     return button;
 }
 
-void tint(const std::shared_ptr<Bitmap>& image, uint32_t color)
-{
-    AppSettings::updateColor(image, color);
-}
+const TintedImage kBackButton{AssetFactory::ImgBtn_BackToSelection, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+const TintedImage kRecreateLevel{AssetFactory::ImgBtnRecreateLevel, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+const TintedImage kShowNotepad{ExtraMedia::ImgBtnShowNotepad, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+const TintedImage kHideNotepad{ExtraMedia::ImgBtnHideNotepad, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+const TintedImage kHideNotepadTop{ExtraMedia::ImgBtnHideNotepadTop, AppSettings::DESIGN_MAIN_BG_COLOR, "background"};
+// The reset buttons have one look, in the pressed colour.
+const TintedImage kResetBase{ExtraMedia::ImgBtnResetNotepad, AppSettings::DESIGN_BUTTON_DOWN_COLOR, "pressed"};
+const TintedImage kResetTop{ExtraMedia::ImgBtnResetNotepadTop, AppSettings::DESIGN_MAIN_BG_COLOR, "background"};
+const TintedImage kPencilTop{AssetFactory::ImgBtnPencilTop, AppSettings::DESIGN_MAIN_BG_COLOR, "background"};
+const TintedImage kCheckTop{AssetFactory::ImgBtnCheckTop, AppSettings::DESIGN_MAIN_BG_COLOR, "background"};
+const TintedImage kFractionBase{AssetFactory::ImgBtnBottom, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+const TintedImage kClock{AssetFactory::ImgBtn_Clock, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+const TintedImage kSplitWheel{AssetFactory::ImgBtnSplitWheel, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+const TintedImage kSplitWheelTop{AssetFactory::ImgBtnSplitWheelTop, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+const TintedImage kSplitBirdTop{AssetFactory::ImgBtnSplitTop, AppSettings::DESIGN_MAIN_BG_COLOR, "background"};
 
-// A reset button: its base in the pressed colour under the reset symbol.
+// A reset button: its base under the reset symbol.
 std::shared_ptr<Sprite> resetButton(const std::shared_ptr<Bitmap>& base, const std::shared_ptr<Bitmap>& symbol,
                                     const char* name)
 {
-    tint(base, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
     auto button = AppSettings::drawOneBitmapOverAnotherSprite(base, symbol);
     button->setName(name);
     return button;
@@ -72,7 +83,6 @@ void smooth(std::initializer_list<std::shared_ptr<Bitmap>> images)
 
 GameView::GameView(Main* app, PlayModeFactory playModes) : mApp(app)
 {
-    using S = AppSettings;
     createImages();
     mProgressBar = std::make_shared<ProgressBar>(GAME_WIDTH, GAME_HEIGHT);
     mProgressBar->setName("progressBar");
@@ -89,7 +99,6 @@ GameView::GameView(Main* app, PlayModeFactory playModes) : mApp(app)
                          static_cast<Board*>(mFracBoardBottom.get()), static_cast<Board*>(mFracBoardLeft.get())})
         board->setKeepAliveCoordiantes(KEEP_ALIVE_SPOT, KEEP_ALIVE_SPOT);
     setVisible(false);
-    tint(mImgBtnResetTop, S::DESIGN_MAIN_BG_COLOR);
     buildBackButton();
     buildNotepadButtons();
     buildBoardButtons();
@@ -147,37 +156,41 @@ GameView::~GameView()
     mPlayModes.clear();
 }
 
-// Every catalogue image in declared order, each a separate copy: images
-// made from one catalogue entry are tinted differently.
+// Every catalogue image in declared order, each a separate copy in the
+// look it keeps (normal or pressed).
 void GameView::createImages()
 {
-    mImgBtnBack = AssetFactory::ImgBtn_BackToSelection.make();
-    mImgBtnBackH = AssetFactory::ImgBtn_BackToSelection.make();
-    mImgRecreateLevel = AssetFactory::ImgBtnRecreateLevel.make();
-    mImgRecreateLevelH = AssetFactory::ImgBtnRecreateLevel.make();
-    mImgBtnResetTop = ExtraMedia::ImgBtnResetNotepadTop.make();
-    mImgBtnResetBoard = ExtraMedia::ImgBtnResetNotepad.make();
-    mImgShowNotepad = ExtraMedia::ImgBtnShowNotepad.make();
-    mImgShowNotepadH = ExtraMedia::ImgBtnShowNotepad.make();
-    mImgHideNotepad = ExtraMedia::ImgBtnHideNotepad.make();
-    mImgHideNotepadH = ExtraMedia::ImgBtnHideNotepad.make();
-    mImgHideNotepadTop = ExtraMedia::ImgBtnHideNotepadTop.make();
-    mImgResetNotepad = ExtraMedia::ImgBtnResetNotepad.make();
-    mImgPencilTop = AssetFactory::ImgBtnPencilTop.make();
-    mImgCheckTop = AssetFactory::ImgBtnCheckTop.make();
-    mImgShowFracLeft = AssetFactory::ImgBtnBottom.make();
-    mImgShowFracLeftH = AssetFactory::ImgBtnBottom.make();
-    mImgShowFracTop = AssetFactory::ImgBtnBottom.make();
-    mImgShowFracTopH = AssetFactory::ImgBtnBottom.make();
-    mImgShowFracBottom = AssetFactory::ImgBtnBottom.make();
-    mImgShowFracBottomH = AssetFactory::ImgBtnBottom.make();
-    mImgCloseFracBoard = AssetFactory::ImgBtnBottom.make();
-    mImgCloseFracBoardH = AssetFactory::ImgBtnBottom.make();
-    mImgResetFracBoard = ExtraMedia::ImgBtnResetNotepad.make();
+    using S = AppSettings;
+    const uint32_t pressed = S::DESIGN_BUTTON_DOWN_COLOR;
+    mImgBtnBack = kBackButton.make();
+    mImgBtnBackH = kBackButton.make(pressed);
+    mImgRecreateLevel = kRecreateLevel.make();
+    mImgRecreateLevelH = kRecreateLevel.make(pressed);
+    mImgBtnResetTop = kResetTop.make();
+    mImgBtnResetBoard = kResetBase.make();
+    mImgShowNotepad = kShowNotepad.make();
+    mImgShowNotepadH = kShowNotepad.make(pressed);
+    // A product may swap the hide-notepad button's two colours.
+    const bool reverted = S::DESIGN_REVERT_BACK_BUTTON_COLORS_IN_NOTEPAD;
+    mImgHideNotepad = kHideNotepad.make(reverted ? S::DESIGN_MAIN_BG_COLOR : S::DESIGN_BUTTON_COLOR);
+    mImgHideNotepadH = kHideNotepad.make(pressed);
+    mImgHideNotepadTop = kHideNotepadTop.make(reverted ? S::DESIGN_BUTTON_COLOR : S::DESIGN_MAIN_BG_COLOR);
+    mImgResetNotepad = kResetBase.make();
+    mImgPencilTop = kPencilTop.make();
+    mImgCheckTop = kCheckTop.make();
+    mImgShowFracLeft = kFractionBase.make();
+    mImgShowFracLeftH = kFractionBase.make(pressed);
+    mImgShowFracTop = kFractionBase.make();
+    mImgShowFracTopH = kFractionBase.make(pressed);
+    mImgShowFracBottom = kFractionBase.make();
+    mImgShowFracBottomH = kFractionBase.make(pressed);
+    mImgCloseFracBoard = kFractionBase.make();
+    mImgCloseFracBoardH = kFractionBase.make(pressed);
+    mImgResetFracBoard = kResetBase.make();
     mImgHint = AssetFactory::ImgHint.make();
-    mImgBtn_Clock = AssetFactory::ImgBtn_Clock.make();
-    mBtnSplitWheelTop = AssetFactory::ImgBtnSplitWheelTop.make();
-    mBtnSplitBirdTop = AssetFactory::ImgBtnSplitTop.make();
+    mImgBtn_Clock = kClock.make();
+    mBtnSplitWheelTop = kSplitWheelTop.make();
+    mBtnSplitBirdTop = kSplitBirdTop.make();
     mBtnSplitBird1 = AssetFactory::Bird.make();
     mBtnSplitBird2 = AssetFactory::Bird.make();
     mBtnSplitBird3 = AssetFactory::Bird.make();
@@ -186,8 +199,6 @@ void GameView::createImages()
 
 void GameView::buildBackButton()
 {
-    tint(mImgBtnBack, AppSettings::DESIGN_BUTTON_COLOR);
-    tint(mImgBtnBackH, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
     smooth({mImgBtnBack, mImgBtnBackH});
     mBtnBack = twoLookButton(mImgBtnBack, mImgBtnBackH, "btnBack");
     mBtnBack->setX(EDGE_MARGIN - xo());
@@ -200,24 +211,16 @@ void GameView::buildBackButton()
 void GameView::buildNotepadButtons()
 {
     using S = AppSettings;
-    tint(mImgRecreateLevel, S::DESIGN_BUTTON_COLOR);
-    tint(mImgRecreateLevelH, S::DESIGN_BUTTON_DOWN_COLOR);
     smooth({mImgRecreateLevel, mImgRecreateLevelH});
     mBtnRecreateLevel = twoLookButton(mImgRecreateLevel, mImgRecreateLevelH, "btnRecreateLevel");
     mBtnRecreateLevel->setX(GAME_WIDTH - EDGE_MARGIN - mBtnRecreateLevel->width() + xo());
     mBtnRecreateLevel->setY(EDGE_MARGIN - yo());
 
-    tint(mImgShowNotepad, S::DESIGN_BUTTON_COLOR);
-    tint(mImgShowNotepadH, S::DESIGN_BUTTON_DOWN_COLOR);
     smooth({mImgShowNotepad, mImgShowNotepadH});
     mBtnShowNotepad = twoLookButton(mImgShowNotepad, mImgShowNotepadH, "btnShowNotepad");
     mBtnShowNotepad->setX(GAME_WIDTH - EDGE_MARGIN - mImgShowNotepad->width() + xo());
     mBtnShowNotepad->setY(EDGE_MARGIN - yo());
 
-    const bool reverted = S::DESIGN_REVERT_BACK_BUTTON_COLORS_IN_NOTEPAD;
-    tint(mImgHideNotepad, reverted ? S::DESIGN_MAIN_BG_COLOR : S::DESIGN_BUTTON_COLOR);
-    tint(mImgHideNotepadTop, reverted ? S::DESIGN_BUTTON_COLOR : S::DESIGN_MAIN_BG_COLOR);
-    tint(mImgHideNotepadH, S::DESIGN_BUTTON_DOWN_COLOR);
     mBtnHideNotepad =
         twoLookButton(S::drawOneBitmapOverAnotherSprite(mImgHideNotepad, mImgHideNotepadTop, 7, 0),
                       S::drawOneBitmapOverAnotherSprite(mImgHideNotepadH, mImgHideNotepadTop, 7, 0), "btnHideNotepad");
@@ -228,7 +231,6 @@ void GameView::buildNotepadButtons()
     mBtnResetNotepad->setX(mBtnShowNotepad->x());
     mBtnResetNotepad->setY(GAME_HEIGHT * 0.5 - mBtnResetNotepad->height() * 0.5);
 
-    tint(mImgBtn_Clock, S::DESIGN_BUTTON_COLOR);
     mBtnClock = std::make_shared<BitmapSprite>(mImgBtn_Clock, false, 0, true);
     mBtnClock->setName("btnClock");
     mBtnClock->setX(mBtnShowNotepad->x() - mBtnShowNotepad->width() - EDGE_MARGIN);
@@ -247,12 +249,6 @@ void GameView::buildBoardButtons()
 void GameView::buildFractionButtons()
 {
     using S = AppSettings;
-    tint(mImgPencilTop, S::DESIGN_MAIN_BG_COLOR);
-    tint(mImgCheckTop, S::DESIGN_MAIN_BG_COLOR);
-    for (const auto& image : {mImgShowFracLeft, mImgShowFracTop, mImgShowFracBottom, mImgCloseFracBoard})
-        tint(image, S::DESIGN_BUTTON_COLOR);
-    for (const auto& image : {mImgShowFracLeftH, mImgShowFracTopH, mImgShowFracBottomH, mImgCloseFracBoardH})
-        tint(image, S::DESIGN_BUTTON_DOWN_COLOR);
     auto left = S::drawOneBitmapOverAnotherSprite(mImgShowFracLeft, mImgPencilTop);
     auto top = S::drawOneBitmapOverAnotherSprite(mImgShowFracTop, mImgPencilTop);
     auto bottom = S::drawOneBitmapOverAnotherSprite(mImgShowFracBottom, mImgPencilTop);
@@ -340,7 +336,6 @@ void GameView::buildSplitBirdButton()
     }
     mBtnSplitBirdTop->setX(w * 0.5 - mBtnSplitBirdTop->width() * 0.5 - 2);
     mBtnSplitBirdTop->setY(h * 0.5 - mBtnSplitBirdTop->height() * 0.5);
-    tint(mBtnSplitBirdTop, S::DESIGN_MAIN_BG_COLOR);
     for (const auto& image : {mBtnSplitBirdTop, mBtnSplitBird1, mBtnSplitBird2, mBtnSplitBird3, mBtnSplitBird4})
         mBtnSplitBird->addChild(image);
     addChild(mBtnSplitBird);
@@ -352,10 +347,8 @@ void GameView::buildSplitBirdButton()
 void GameView::prepareSplitWheelButtons()
 {
     auto bird = AssetFactory::BirdSplitWheel.make();
-    auto wheel = AssetFactory::ImgBtnSplitWheel.make();
+    auto wheel = kSplitWheel.make();
     BitmapData& target = *wheel->bitmapData();
-    tint(wheel, AppSettings::DESIGN_BUTTON_COLOR);
-    tint(mBtnSplitWheelTop, AppSettings::DESIGN_BUTTON_COLOR);
     target.draw(*mBtnSplitWheelTop, Matrix(1, 0, 0, 1, 14, 20));
     for (const auto& [x, y] : {std::pair{54.0, 31.0}, {50.0, 13.0}, {50.0, 49.0}})
         target.draw(*bird, Matrix(1, 0, 0, 1, x, y));

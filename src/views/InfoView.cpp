@@ -14,6 +14,7 @@
 #include "shell/GameEngine.h"
 #include "shell/ILevelScreen.h"
 #include "shell/Main.h"
+#include "shell/TintedImage.h"
 #include "views/ConfirmDialog.h"
 #include "views/LocalizationButton.h"
 #include "views/ScreenParts.h"
@@ -32,6 +33,10 @@ constexpr double RESET_OUTLINE_WIDTH = 554;
 constexpr double RESET_OUTLINE_HEIGHT = 121;
 constexpr double RESET_OUTLINE_CORNER = 41;
 
+const TintedImage kBackButton{AssetFactory::ImgBtn_BackToSelection, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+const TintedImage kResetBase{AssetFactory::ImgBtnReset, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+const TintedImage kResetSymbol{AssetFactory::ImgBtnResetTop2, AppSettings::DESIGN_MAIN_BG_COLOR, "background"};
+
 void centreX(DisplayObject& object)
 {
     object.setX(Main::GAME_WIDTH * 0.5 - object.width() * 0.5);
@@ -40,8 +45,7 @@ void centreX(DisplayObject& object)
 std::shared_ptr<Sprite> resetFace(const std::shared_ptr<Bitmap>& symbol1, const std::shared_ptr<Bitmap>& symbol2,
                                   std::uint32_t baseColor, std::uint32_t borderColor)
 {
-    auto base = AssetFactory::ImgBtnReset.make();
-    AppSettings::updateColor(base, baseColor);
+    auto base = kResetBase.make(baseColor);
     auto holder = std::make_shared<Sprite>();
     holder->addChild(
         AppSettings::drawTwoBitmapsOverAnotherSprite(base, symbol1, symbol2, RESET_SYMBOL_1_X, 0, RESET_SYMBOL_2_X, 0));
@@ -60,10 +64,8 @@ InfoView::InfoView(Main* app) : mApp(app)
 {
     setVisible(false);
 
-    auto back = AssetFactory::ImgBtn_BackToSelection.make();
-    auto backDown = AssetFactory::ImgBtn_BackToSelection.make();
-    AppSettings::updateColor(back, AppSettings::DESIGN_BUTTON_COLOR);
-    AppSettings::updateColor(backDown, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+    auto back = kBackButton.make();
+    auto backDown = kBackButton.make(AppSettings::DESIGN_BUTTON_DOWN_COLOR);
     back->setSmoothing(true);
     backDown->setSmoothing(true);
     mBtnBack = ScreenParts::makeButton(back, backDown, "infoBack");
@@ -108,8 +110,7 @@ void InfoView::makeResetButton()
 {
     using S = AppSettings;
     auto symbol1 = AssetFactory::ImgBtnResetTop1.make(); // keeps its own colours
-    auto symbol2 = AssetFactory::ImgBtnResetTop2.make();
-    S::updateColor(symbol2, S::DESIGN_MAIN_BG_COLOR);
+    auto symbol2 = kResetSymbol.make();
     mBtnReset = ScreenParts::makeButton(
         resetFace(symbol1, symbol2, S::DESIGN_BUTTON_COLOR, S::DESIGN_BUTTON_BORDER_COLOR),
         resetFace(symbol1, symbol2, S::DESIGN_BUTTON_DOWN_COLOR, S::DESIGN_BUTTON_DOWN_BORDER_COLOR), "infoReset");

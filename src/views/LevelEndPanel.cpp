@@ -5,10 +5,15 @@
 #include "platform/MouseEvent.h"
 #include "platform/SimpleButton.h"
 #include "shell/AppSettings.h"
+#include "shell/TintedImage.h"
 #include "views/GameView.h"
 
+namespace {
+const TintedImage kRestart{AssetFactory::ImgBtn_Restart, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+} // namespace
+
 LevelEndPanel::LevelEndPanel(GameView* gameView)
-    : mImgBtnRestart(AssetFactory::ImgBtn_Restart.make()), mImgBtnRestart_H(AssetFactory::ImgBtn_Restart.make()),
+    : mImgBtnRestart(kRestart.make()), mImgBtnRestart_H(kRestart.make(AppSettings::DESIGN_BUTTON_DOWN_COLOR)),
       mGameView(gameView)
 {
 }
@@ -36,8 +41,6 @@ void LevelEndPanel::drawWindow()
 // where the button is hit.
 void LevelEndPanel::addRestartButton()
 {
-    AppSettings::updateColor(mImgBtnRestart, AppSettings::DESIGN_BUTTON_COLOR);
-    AppSettings::updateColor(mImgBtnRestart_H, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
     mImgBtnRestart->setSmoothing(true);
     mImgBtnRestart_H->setSmoothing(true);
     mBtnRestart = std::make_shared<SimpleButton>(mImgBtnRestart, mImgBtnRestart, mImgBtnRestart_H, mImgBtnRestart);

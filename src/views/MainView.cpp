@@ -16,6 +16,7 @@
 #include "shell/ILevelView.h"
 #include "shell/ISelectionScreen.h"
 #include "shell/Main.h"
+#include "shell/TintedImage.h"
 #include "tasks/ITaskManager.h"
 #include "views/ButtonLockManager.h"
 #include "views/GameView.h"
@@ -79,6 +80,9 @@ std::shared_ptr<SimpleButton> makeButton(const std::shared_ptr<Bitmap>& up, cons
     return button;
 }
 
+const TintedImage kInfoButton{AssetFactory::ImgBtn_Info, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+const TintedImage kBackButton{AssetFactory::ImgBtn_BackToSelection, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+
 } // namespace
 
 std::string MainView::levelButtonName(unsigned level)
@@ -97,7 +101,7 @@ MainView::MainView(Main* app) : mApp(app), mBundleMode(AppSettings::BUNDLE_MODE)
         throw std::invalid_argument("the level screen needs the application object with its progress store");
     setVisible(false);
 
-    mBtn_Info = makeTintedButton(AssetFactory::ImgBtn_Info.make(), AssetFactory::ImgBtn_Info.make());
+    mBtn_Info = makeTintedButton(kInfoButton);
     mBtn_Info->setName(INFO_BUTTON_NAME);
     buildLevelButtons();
     if (mBundleMode)
@@ -156,8 +160,7 @@ void MainView::buildLevelButtons()
 // stacking order.
 void MainView::buildBackButton()
 {
-    mBtn_BackToSelection =
-        makeTintedButton(AssetFactory::ImgBtn_BackToSelection.make(), AssetFactory::ImgBtn_BackToSelection.make());
+    mBtn_BackToSelection = makeTintedButton(kBackButton);
     mBtn_BackToSelection->setName(BACK_BUTTON_NAME);
     const SimpleButton& levelButton = *mBtn[0];
     mBtn_BackToSelection->setX(AppSettings::column1X + (levelButton.width() - mBtn_BackToSelection->width()) * 0.5);
@@ -165,13 +168,12 @@ void MainView::buildBackButton()
     addChild(mBtn_BackToSelection);
 }
 
-// A one-colour button: the up image in the button colour, the down image in
+// A one-colour button: the up image in its normal colour, the down image in
 // the pressed colour.
-std::shared_ptr<SimpleButton> MainView::makeTintedButton(const std::shared_ptr<Bitmap>& up,
-                                                         const std::shared_ptr<Bitmap>& down)
+std::shared_ptr<SimpleButton> MainView::makeTintedButton(const TintedImage& image)
 {
-    AppSettings::updateColor(up, AppSettings::DESIGN_BUTTON_COLOR);
-    AppSettings::updateColor(down, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+    auto up = image.make();
+    auto down = image.make(AppSettings::DESIGN_BUTTON_DOWN_COLOR);
     up->setSmoothing(true);
     down->setSmoothing(true);
     return makeButton(up, down, "");

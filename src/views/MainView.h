@@ -15,6 +15,7 @@ class MouseEvent;
 class Runtime;
 class SimpleButton;
 class StartGameButton;
+class TintedImage;
 
 // The level screen: a grid of level buttons with their stars and locks, the
 // option bar of range and task-type buttons under it, an info button and, in
@@ -104,8 +105,7 @@ public:
 private:
     void buildLevelButtons();
     void buildBackButton();
-    std::shared_ptr<SimpleButton> makeTintedButton(const std::shared_ptr<Bitmap>& up,
-                                                   const std::shared_ptr<Bitmap>& down);
+    std::shared_ptr<SimpleButton> makeTintedButton(const TintedImage& image);
     void placeLevelWidgets();
     // The level indices of this grid, in order, the star level last.
     bool showsLevel(unsigned level) const;

@@ -1,12 +1,12 @@
 #include "views/ScreenParts.h"
 
-#include "media/ImageClass.h"
 #include "platform/Bitmap.h"
 #include "platform/Shape.h"
 #include "platform/SimpleButton.h"
 #include "platform/Sprite.h"
 #include "platform/TextField.h"
 #include "shell/AppSettings.h"
+#include "shell/TintedImage.h"
 
 #include <cmath>
 
@@ -49,15 +49,12 @@ std::shared_ptr<SimpleButton> makeButton(std::shared_ptr<DisplayObject> up, std:
     return button;
 }
 
-std::shared_ptr<SimpleButton> makeSymbolButton(const ImageClass& base, const ImageClass& symbol,
+std::shared_ptr<SimpleButton> makeSymbolButton(const TintedImage& base, const TintedImage& symbol,
                                                const std::string& name)
 {
     auto top = symbol.make();
-    AppSettings::updateColor(top, AppSettings::DESIGN_MAIN_BG_COLOR);
     auto upBase = base.make();
-    AppSettings::updateColor(upBase, AppSettings::DESIGN_BUTTON_COLOR);
-    auto downBase = base.make();
-    AppSettings::updateColor(downBase, AppSettings::DESIGN_BUTTON_DOWN_COLOR);
+    auto downBase = base.make(AppSettings::DESIGN_BUTTON_DOWN_COLOR);
     return makeButton(AppSettings::drawOneBitmapOverAnotherSprite(upBase, top),
                       AppSettings::drawOneBitmapOverAnotherSprite(downBase, top), name);
 }

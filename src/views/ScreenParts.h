@@ -6,11 +6,11 @@
 
 class DisplayObject;
 class Graphics;
-class ImageClass;
 class Shape;
 class SimpleButton;
 class TextField;
 class TextFormat;
+class TintedImage;
 
 // The pieces the menu screens and their dialogs are made of, in the
 // product's design colours.
@@ -30,9 +30,9 @@ void drawWindow(Graphics& graphics, double w, double h);
 std::shared_ptr<SimpleButton> makeButton(std::shared_ptr<DisplayObject> up, std::shared_ptr<DisplayObject> down,
                                          const std::string& name);
 
-// A button of a base image tinted in the button colour (pressed: the
-// button-down colour) with a symbol in the background colour centred on it.
-std::shared_ptr<SimpleButton> makeSymbolButton(const ImageClass& base, const ImageClass& symbol,
+// A button of a base image in its colour (pressed: the button-down colour)
+// with a symbol in its colour centred on it.
+std::shared_ptr<SimpleButton> makeSymbolButton(const TintedImage& base, const TintedImage& symbol,
                                                const std::string& name);
 
 // Gives `field` the shared format `format` at `size` and `color` (the

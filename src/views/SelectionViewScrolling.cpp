@@ -12,6 +12,7 @@
 #include "platform/TimerEvent.h"
 #include "shell/AppSettings.h"
 #include "shell/Main.h"
+#include "shell/TintedImage.h"
 #include "views/ScreenParts.h"
 
 #include <algorithm>
@@ -26,19 +27,27 @@ constexpr double EASE_OUT_MS = 17;        // taps on the buttons wait this long 
 constexpr double DRAG_THRESHOLD = 10;     // a press travelling further is a drag
 constexpr double ARROW_SYMBOL_SHIFT = 14; // the arrow symbol lies off the base's centre, away from the middle
 
+// A base in the background colour with the symbol in the button colour
+// (pressed: the button-down colour).
+const TintedImage kScrollUp{AssetFactory::ImgBtnScrollUp, S::DESIGN_MAIN_BG_COLOR, "background"};
+const TintedImage kScrollUpTop{AssetFactory::ImgBtnScrollUpTop, S::DESIGN_BUTTON_COLOR, "button"};
+const TintedImage kScrollDown{AssetFactory::ImgBtnScrollDown, S::DESIGN_MAIN_BG_COLOR, "background"};
+const TintedImage kScrollDownTop{AssetFactory::ImgBtnScrollDownTop, S::DESIGN_BUTTON_COLOR, "button"};
+
 } // namespace
 
-// The eight images are made in every mode; only a scrolling bundle uses them.
+// The eight images are made in every mode, each in the look it keeps; only a
+// scrolling bundle uses them.
 void SelectionView::makeScrollImages()
 {
-    mImgScrollUp = AssetFactory::ImgBtnScrollUp.make();
-    mImgScrollUpH = AssetFactory::ImgBtnScrollUp.make();
-    mImgScrollUpTop = AssetFactory::ImgBtnScrollUpTop.make();
-    mImgScrollUpTopH = AssetFactory::ImgBtnScrollUpTop.make();
-    mImgScrollDown = AssetFactory::ImgBtnScrollDown.make();
-    mImgScrollDownH = AssetFactory::ImgBtnScrollDown.make();
-    mImgScrollDownTop = AssetFactory::ImgBtnScrollDownTop.make();
-    mImgScrollDownTopH = AssetFactory::ImgBtnScrollDownTop.make();
+    mImgScrollUp = kScrollUp.make();
+    mImgScrollUpH = kScrollUp.make();
+    mImgScrollUpTop = kScrollUpTop.make();
+    mImgScrollUpTopH = kScrollUpTop.make(S::DESIGN_BUTTON_DOWN_COLOR);
+    mImgScrollDown = kScrollDown.make();
+    mImgScrollDownH = kScrollDown.make();
+    mImgScrollDownTop = kScrollDownTop.make();
+    mImgScrollDownTopH = kScrollDownTop.make(S::DESIGN_BUTTON_DOWN_COLOR);
 }
 
 // The bar may move between its top and its bottom edge on the design's
@@ -67,18 +76,13 @@ void SelectionView::buildScrolling()
     mScrollMaxY = Main::GAME_HEIGHT * 0.5;
 }
 
-// A base in the background colour with the symbol in the button colour
-// (pressed: the button-down colour).
+// The base with the symbol over it, moved off its centre by `symbolOffsetY`.
 std::shared_ptr<SimpleButton> SelectionView::makeScrollArrow(const std::shared_ptr<Bitmap>& base,
                                                              const std::shared_ptr<Bitmap>& baseDown,
                                                              const std::shared_ptr<Bitmap>& symbol,
                                                              const std::shared_ptr<Bitmap>& symbolDown,
                                                              double symbolOffsetY, const std::string& name)
 {
-    S::updateColor(symbol, S::DESIGN_BUTTON_COLOR);
-    S::updateColor(symbolDown, S::DESIGN_BUTTON_DOWN_COLOR);
-    S::updateColor(base, S::DESIGN_MAIN_BG_COLOR);
-    S::updateColor(baseDown, S::DESIGN_MAIN_BG_COLOR);
     return ScreenParts::makeButton(S::drawOneBitmapOverAnotherSprite(base, symbol, 0, symbolOffsetY),
                                    S::drawOneBitmapOverAnotherSprite(baseDown, symbolDown, 0, symbolOffsetY), name);
 }

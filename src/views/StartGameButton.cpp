@@ -7,6 +7,7 @@
 #include "shell/AppSettings.h"
 #include "shell/GameEngine.h"
 #include "shell/Main.h"
+#include "shell/TintedImage.h"
 #include "views/LevelButtonArt.h"
 
 #include <algorithm>
@@ -45,6 +46,9 @@ constexpr double kStarStatsOverlap = 14; // the text overlaps the button's lower
 constexpr double kStarStatsShift = 4;    // text and icon are centred, then moved left by this
 constexpr double kStarIconGap = 6;       // between the text and the star icon
 constexpr double kBackgroundMargin = 4;  // the optional background reaches out by this on every side
+
+const TintedImage kBackground{AssetFactory::ImgBtn_Background, AppSettings::DESIGN_ENABLE_MAIN_VIEW_BUTTONS_BG_COLOR,
+                              "backing"};
 
 std::shared_ptr<Bitmap> named(std::shared_ptr<Bitmap> bitmap, const std::string& name)
 {
@@ -126,8 +130,8 @@ void StartGameButton::buildStarLevelParts()
 // A tinted backing behind everything else, a little larger than the button.
 void StartGameButton::addBackground()
 {
-    auto background = named(LevelButtonArt::smoothed(AssetFactory::ImgBtn_Background), "buttonBackground");
-    AppSettings::updateColor(background, AppSettings::DESIGN_ENABLE_MAIN_VIEW_BUTTONS_BG_COLOR);
+    auto background = named(kBackground.make(), "buttonBackground");
+    background->setSmoothing(true);
     background->setX(-kBackgroundMargin);
     background->setY(-kBackgroundMargin);
     addChild(background);

@@ -3,12 +3,16 @@
 #include "media/AssetFactory.h"
 #include "platform/Bitmap.h"
 #include "shell/AppSettings.h"
+#include "shell/TintedImage.h"
 
-YouLost::YouLost(GameView* gameView) : LevelEndPanel(gameView), mImgYouLostFace(AssetFactory::ImgGameLostFace.make())
+namespace {
+const TintedImage kLostFace{AssetFactory::ImgGameLostFace, AppSettings::DESIGN_BUTTON_COLOR, "button"};
+} // namespace
+
+YouLost::YouLost(GameView* gameView) : LevelEndPanel(gameView), mImgYouLostFace(kLostFace.make())
 {
     setName("youLostPanel");
     drawWindow();
-    AppSettings::updateColor(mImgYouLostFace, AppSettings::DESIGN_BUTTON_COLOR);
     mImgYouLostFace->setName("youLostFace");
     mImgYouLostFace->setSmoothing(true);
     mImgYouLostFace->setX(PANEL_WIDTH * 0.5 - mImgYouLostFace->width() * 0.5);

@@ -129,16 +129,6 @@ TEST_F(AppSettingsDrawingTest, ImagesAreCentredWithTheirOffsetsAndShareTheirPixe
     EXPECT_EQ(AppSettings::drawOneBitmapOverAnotherSprite(nullptr, top)->numChildren(), 0);
 }
 
-TEST_F(AppSettingsDrawingTest, UpdateColorKeepsEachPixelsAlpha)
-{
-    auto bitmap = image(2, 1, 0xFFFF0000);
-    bitmap->bitmapData()->setPixel32(1, 0, 0x00000000);
-    AppSettings::updateColor(bitmap, 0x123456);
-    EXPECT_EQ(bitmap->bitmapData()->getPixel32(0, 0), 0xFF123456u);
-    EXPECT_EQ(bitmap->bitmapData()->getPixel32(1, 0) >> 24, 0u);
-    AppSettings::updateColor(nullptr, 0x123456); // reported, not a crash
-}
-
 TEST_F(AppSettingsDrawingTest, GameTypeIsSetBeforeTheGeneratorIsChosen)
 {
     int loads = 0;
