@@ -7,7 +7,6 @@
 
 #include "../views/RealDigitWriter.h"
 #include "minigames/Physx.h"
-#include "minigames/SharedPlayMode.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/PumpUntil.h"
 #include "platform/SharedObject.h"
@@ -41,9 +40,8 @@ protected:
         fendrix.reset();
         startUp = std::make_unique<StartUp>(runtime, [this](PlayModeKind kind, Main* app, IPlayModeHost& host) {
             auto mode = makePhysicsPlayMode(kind, app, host);
-            if (auto* shared = dynamic_cast<SharedPlayMode*>(mode.get()))
-                if (auto physx = std::dynamic_pointer_cast<Physx>(shared->mode()))
-                    fendrix = physx;
+            if (auto physx = std::dynamic_pointer_cast<Physx>(mode))
+                fendrix = physx;
             return mode;
         });
         runtime.advance(1);
