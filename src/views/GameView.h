@@ -45,7 +45,7 @@ class YouWon;
 // once by the PlayModeFactory and driven through IPlayMode; they call back
 // through IPlayModeHost.
 //
-// Every level run has a number (levelRun). Timers, recognizer replies and play-mode
+// Every level run has a number. Timers, recognizer replies and play-mode
 // callbacks made for a run that has ended do nothing, and a reply is judged
 // only when it answers the latest request and nothing was erased since that
 // request was sent.
@@ -103,7 +103,6 @@ public:
     void setupWorker();
 
     // ---- What the physics play modes call (IPlayModeHost) ----
-    unsigned levelRun() const override { return mLevelRun; }
     void levelWon() override;
     void levelLost() override;
     bool answerQuestion() override;

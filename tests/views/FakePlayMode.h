@@ -27,11 +27,7 @@ public:
         bird->setVisible(false);
         host.gameLayer().addChild(bird);
     }
-    void startLevel() override
-    {
-        ++starts;
-        runAtStart = host.levelRun();
-    }
+    void startLevel() override { ++starts; }
     void rewardRightAnswer() override { ++rewards; }
     void stop() override { ++stops; }
     void leave() override {}
@@ -64,7 +60,6 @@ public:
     IPlayModeHost& host;
     std::shared_ptr<Sprite> bird;
     int slingSetups = 0, starts = 0, rewards = 0, stops = 0, splits = 0, recreations = 0;
-    unsigned runAtStart = 0;
     static constexpr unsigned TIME_WARP_FRAMES = 1201;
     double timeStep = 0;
     bool timeWarpStarted = false;
