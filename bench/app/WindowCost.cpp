@@ -11,16 +11,15 @@
 // virtual X display (Xvfb), driven by the real clock: frames, drawing and
 // presenting are what the device would do. MATHGAME_PLAY_SECONDS shortens
 // the play of the memory figure. Skipped where Xvfb is absent.
-#include "../../tests/platform/VirtualDisplay.h"
 #include "../../tests/minigames/AimingChild.h"
 #include "../../tests/platform/ProcessMemory.h"
+#include "../../tests/platform/VirtualDisplay.h"
 #include "app/ScriptedWriter.h"
 #include "app/StartUp.h"
 #include "handwriting/RecognizerWorker.h"
 #include "media/AssetFactory.h"
 #include "minigames/PhysicsPlayModes.h"
 #include "minigames/Physx.h"
-#include "minigames/SharedPlayMode.h"
 #include "platform/DataDirectory.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/Runtime.h"
@@ -61,9 +60,9 @@ struct Figures {
     double presented = 0;
     double drawnPixels = 0;
     double framePixels = 0;
-    double shots = 0;   // birds shot by the child
-    double levels = 0;  // levels started by the child
-    double answers = 0; // answers the child wrote
+    double shots = 0;                                      // birds shot by the child
+    double levels = 0;                                     // levels started by the child
+    double answers = 0;                                    // answers the child wrote
     double vmRss = 0, rssAnon = 0, rssFile = 0, vmHwm = 0; // MB
 };
 
@@ -123,7 +122,8 @@ Figures inChildProcess(const std::function<void(Figures&)>& fn)
         ::setenv("DISPLAY", display().name().c_str(), 1);
         ::setenv("SDL_VIDEODRIVER", "x11", 1);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        const auto dir = std::filesystem::temp_directory_path() / ("mathgame-bench-window-" + std::to_string(::getpid()));
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("mathgame-bench-window-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         DataDirectory::setOverride(dir);
         RecognizerWorker::registerProgram();
@@ -256,9 +256,8 @@ struct FendrixKept {
     {
         return [this](PlayModeKind kind, Main* app, IPlayModeHost& host) {
             auto mode = makePhysicsPlayMode(kind, app, host);
-            if (auto* shared = dynamic_cast<SharedPlayMode*>(mode.get()))
-                if (auto physx = std::dynamic_pointer_cast<Physx>(shared->mode()))
-                    game = physx;
+            if (auto physx = std::dynamic_pointer_cast<Physx>(mode))
+                game = physx;
             return mode;
         };
     }

@@ -9,7 +9,6 @@
 // remembers only whether the split button is offered.
 class QuietHost : public IPlayModeHost {
 public:
-    unsigned levelRun() const override { return 1; }
     void showTask(bool) override {}
     void enableAnswerInput() override {}
     void levelWon() override {}

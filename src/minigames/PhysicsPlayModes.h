@@ -10,7 +10,7 @@ class RandomSource;
 // game of `kind`, or returns null for a game this program does not contain
 // yet (the game view then plays that mode as Trainer). The games' opponents
 // draw from the shared random source.
-std::unique_ptr<IPlayMode> makePhysicsPlayMode(PlayModeKind kind, Main* app, IPlayModeHost& host);
+std::shared_ptr<IPlayMode> makePhysicsPlayMode(PlayModeKind kind, Main* app, IPlayModeHost& host);
 
 // The same factory with the opponents drawing from `random` (seeded play).
 PlayModeFactory physicsPlayModeFactory(std::shared_ptr<RandomSource> random);

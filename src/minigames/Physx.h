@@ -71,6 +71,9 @@ public:
     void setVisibleArea(double top, double left, double right) override;
     void splitBird() override { onSplitBirdButtonClick(); }
     std::optional<Point> slingCentre() const override;
+    // No split wheel and no level to rebuild in this game.
+    void splitWheel(int) override {}
+    void recreateLevel() override {}
 
     void showSling();
     void hideSling();

@@ -63,6 +63,10 @@ public:
     void setTimeStep(double seconds, bool startsTimeWarp) override;
     void setVisibleArea(double, double, double) override {}
     void recreateLevel() override;
+    // No split-bird button, no split wheel, and no control beside the sling.
+    void splitBird() override {}
+    void splitWheel(int) override {}
+    std::optional<Point> slingCentre() const override { return std::nullopt; }
 
     // The first level of a play: the tutorial level or the game's opening
     // level, shown with the physics still off.

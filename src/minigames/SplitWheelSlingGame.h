@@ -30,6 +30,11 @@ public:
     // ticks on behind another screen.
     void leave() override;
     void splitWheel(int direction) override;
+    // No split-bird button, no level to rebuild, and no control beside the
+    // sling.
+    void splitBird() override {}
+    void recreateLevel() override {}
+    std::optional<Point> slingCentre() const override { return std::nullopt; }
 
     // Starts a level run, ending an old one first.
     virtual void startPhysics() = 0;

@@ -45,10 +45,10 @@ class YouWon;
 // once by the PlayModeFactory and driven through IPlayMode; they call back
 // through IPlayModeHost.
 //
-// Every level run has a number (levelRun). Timers, recognizer replies and
-// play-mode callbacks made for a run that has ended do nothing, and a reply
-// is judged only when it answers the latest request and nothing was erased
-// since that request was sent.
+// Every level run has a number. Timers, recognizer replies and play-mode
+// callbacks made for a run that has ended do nothing, and a reply is judged
+// only when it answers the latest request and nothing was erased since that
+// request was sent.
 class GameView : public Sprite, public ILevelView, public IBoardHost, public IPlayModeHost {
 public:
     // Values of mCurrentFracBoard.
@@ -103,7 +103,6 @@ public:
     void setupWorker();
 
     // ---- What the physics play modes call (IPlayModeHost) ----
-    unsigned levelRun() const override { return mLevelRun; }
     void levelWon() override;
     void levelLost() override;
     bool answerQuestion() override;
@@ -301,10 +300,11 @@ private:
     int mCorrectAnswerCount = 0;                // right answers since the level started or the last offer
     bool mCurrentTaskCorrectlyAndwered = false; // the task on screen was answered right
 
-    // Play modes: made once, in PlayModeKind order; the running level's mode.
+    // Play modes: made once, in PlayModeKind order, and kept as made; the
+    // running level's mode.
     struct PlayModeSlot {
         PlayModeKind kind;
-        std::unique_ptr<IPlayMode> mode;
+        std::shared_ptr<IPlayMode> mode;
     };
     std::vector<PlayModeSlot> mPlayModes;
     std::optional<PlayModeKind> mLevelKind; // physics kind of the running level (none: Trainer)

@@ -33,7 +33,7 @@ constexpr double GAME_HEIGHT = Main::GAME_HEIGHT;
 constexpr double SPLIT_BUTTON_WIDTH = 172;
 constexpr double SPLIT_BUTTON_HEIGHT = 89;
 constexpr double SPLIT_BUTTON_ABOVE_SLING = 30; // from the button's bottom up to the sling centre
-constexpr double EXTRA_BG_WIDTH = 200; // the sling game's background strip beyond the right edge
+constexpr double EXTRA_BG_WIDTH = 200;          // the sling game's background strip beyond the right edge
 // The notepad's origin: that of the full-screen background layers.
 constexpr double NOTEPAD_X = -300;
 constexpr double NOTEPAD_Y = -100;
@@ -275,7 +275,7 @@ void GameView::createPlayModes(const PlayModeFactory& playModes)
 {
     for (PlayModeKind kind : {PlayModeKind::Fendrix, PlayModeKind::Gravity, PlayModeKind::TrickShot,
                               PlayModeKind::AirShot, PlayModeKind::MathAttack}) {
-        std::unique_ptr<IPlayMode> mode = playModes ? playModes(kind, mApp, *this) : nullptr;
+        std::shared_ptr<IPlayMode> mode = playModes ? playModes(kind, mApp, *this) : nullptr;
         if (mode && mode->view())
             mPlayModes.push_back({kind, std::move(mode)});
     }

@@ -12,9 +12,11 @@ class IPlayModeHost;
 class Main;
 
 // What the game view calls on a physics play mode. The game view makes each
-// mode once, adds its view at the game view's origin (both share the design
-// coordinates), and drives the mode of the active play mode through this and
-// nothing else. Every call arrives on the main thread.
+// mode once, keeps it as made, adds its view at the game view's origin (both
+// share the design coordinates), and drives the mode of the active play mode
+// through this and nothing else. Every call arrives on the main thread.
+// Every call is pure: each mode answers each one itself, even if by doing
+// nothing, so a mode that forgets one does not compile.
 class IPlayMode {
 public:
     virtual ~IPlayMode() = default;
@@ -43,7 +45,7 @@ public:
     // The game view is left for another screen: whatever still runs after
     // stop() (an explosion finishing its frames) ends now, so nothing of the
     // mode keeps a timer or listener while another screen shows.
-    virtual void leave() {}
+    virtual void leave() = 0;
 
     // Physics seconds per frame: 1/60, or 1/240 in slow motion. Setting it
     // for a time warp also restarts the mode's count of slow-motion frames.
@@ -54,20 +56,21 @@ public:
     virtual void setVisibleArea(double top, double left, double right) = 0;
 
     // The split-bird button of the sling-defence game was pressed.
-    virtual void splitBird() {}
+    virtual void splitBird() = 0;
 
     // A split-wheel button: N 1, NO 2, O 3, SO 4, S 5, SW 6, W 7, NW 8.
-    virtual void splitWheel(int direction) {}
+    virtual void splitWheel(int direction) = 0;
 
     // The recreate-level button: destroy the level and build a new one.
-    virtual void recreateLevel() {}
+    virtual void recreateLevel() = 0;
 
     // The centre of the mode's sling in design units, for the controls that
     // the game view lays out beside it (the sling-defence split-bird button);
     // nothing for a mode that offers no such control.
-    virtual std::optional<Point> slingCentre() const { return std::nullopt; }
+    virtual std::optional<Point> slingCentre() const = 0;
 };
 
 // Makes the play mode of a kind for the game view; returns null for a kind
 // the program does not contain (that play mode is then played as Trainer).
-using PlayModeFactory = std::function<std::unique_ptr<IPlayMode>(PlayModeKind, Main*, IPlayModeHost&)>;
+// A mode is its own display object, so it lives in a std::shared_ptr.
+using PlayModeFactory = std::function<std::shared_ptr<IPlayMode>(PlayModeKind, Main*, IPlayModeHost&)>;

@@ -13,10 +13,6 @@ class IPlayModeHost {
 public:
     virtual ~IPlayModeHost() = default;
 
-    // The number of the running level run; changes whenever a level starts,
-    // restarts or stops.
-    virtual unsigned levelRun() const = 0;
-
     // Shows the prepared task; painting on the answer board only if asked.
     virtual void showTask(bool enablePainting) = 0;
     // Re-opens answer input after a launch.

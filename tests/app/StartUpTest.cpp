@@ -8,6 +8,7 @@
 #include "handwriting/Board.h"
 #include "handwriting/RAM.h"
 #include "minigames/DragAndDropTaskView.h"
+#include "minigames/Sling.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/DebugScreenshots.h"
@@ -179,6 +180,24 @@ TEST_F(StartUpTest, ThePlayModeDialogOffersTheProductsModesAndStartsTheirGames)
     runtime.deactivate();
     EXPECT_EQ(startUp->app().mCurrentView, Main::VIEW_MAIN);
     EXPECT_FALSE(startUp->app().mGameView->levelRunning());
+}
+
+// During a sling-defence flight the split-bird button stands just above the
+// game's own sling, clear of the back button: the back button still leaves.
+TEST_F(StartUpTest, TheSplitBirdButtonStandsAboveTheSlingAndBackStillLeaves)
+{
+    Main& app = start();
+    ASSERT_TRUE(tapNamed("topic1"));
+    ASSERT_TRUE(tapNamed("playModeFendrix"));
+    ASSERT_TRUE(tapNamed(MainView::levelButtonName(0)));
+    app.mGameView->showSplitBirdButton(); // as the sling does after a release
+
+    const auto button = findShownByName(runtime.stage(), "btnSplitBird");
+    ASSERT_TRUE(button);
+    EXPECT_DOUBLE_EQ(button->y() + button->height(), Sling::mSlingY - 30);
+    ASSERT_TRUE(tapNamed("btnBack")) << "nothing covers the back button";
+    EXPECT_EQ(app.mCurrentView, Main::VIEW_MAIN);
+    EXPECT_FALSE(app.mGameView->levelRunning());
 }
 
 // With the debug aids the S key writes the stage: 1 : 1 on most screens, in

@@ -7,7 +7,6 @@
 
 #include "../views/RealDigitWriter.h"
 #include "minigames/Physx.h"
-#include "minigames/SharedPlayMode.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/PumpUntil.h"
 #include "platform/SharedObject.h"
@@ -41,9 +40,8 @@ protected:
         fendrix.reset();
         startUp = std::make_unique<StartUp>(runtime, [this](PlayModeKind kind, Main* app, IPlayModeHost& host) {
             auto mode = makePhysicsPlayMode(kind, app, host);
-            if (auto* shared = dynamic_cast<SharedPlayMode*>(mode.get()))
-                if (auto physx = std::dynamic_pointer_cast<Physx>(shared->mode()))
-                    fendrix = physx;
+            if (auto physx = std::dynamic_pointer_cast<Physx>(mode))
+                fendrix = physx;
             return mode;
         });
         runtime.advance(1);
@@ -109,10 +107,17 @@ protected:
     int storageSuffix = 0;
 };
 
+// What the child does in the pause before the won panel, and what shows
+// 100 ms later.
 struct Exit {
     std::string name;
     std::function<void()> act;
-    bool panelShows; // the child waits for the panel
+    // What shows: the level screen; the game view with the won level, its
+    // panel still to come; or the won panel.
+    enum { LevelScreen, WonLevel, Panel } shows;
+    // Losing the focus leaves a sling level only: in Trainer it does nothing,
+    // and that row would repeat "the window is closed".
+    bool inTrainer;
 };
 
 } // namespace
@@ -122,11 +127,11 @@ TEST_F(WonStarTest, TheStarOfAWonLevelIsOnDiskWhateverTheChildDoesBeforeThePanel
     if (!writer.available())
         GTEST_SKIP() << realDigitsPath() << " not found";
     const Exit exits[] = {
-        {"the back button", [&] { EXPECT_TRUE(tapNamed("btnBack")); }, false},
-        {"the back key", [&] { runtime.keyDown(Keyboard::BACK); }, false},
-        {"the window loses the focus", [&] { runtime.deactivate(); }, false},
-        {"the window is closed", [] {}, false},
-        {"nothing: the panel shows", [&] { runtime.advance(GameView::PANEL_DELAY); }, true},
+        {"the back button", [&] { EXPECT_TRUE(tapNamed("btnBack")); }, Exit::LevelScreen, true},
+        {"the back key", [&] { runtime.keyDown(Keyboard::BACK); }, Exit::LevelScreen, true},
+        {"the window loses the focus", [&] { runtime.deactivate(); }, Exit::LevelScreen, false},
+        {"the window is closed", [] {}, Exit::WonLevel, true},
+        {"nothing: the panel shows", [&] { runtime.advance(GameView::PANEL_DELAY); }, Exit::Panel, true},
     };
     const struct {
         std::string playMode;
@@ -137,6 +142,8 @@ TEST_F(WonStarTest, TheStarOfAWonLevelIsOnDiskWhateverTheChildDoesBeforeThePanel
     };
     for (const auto& mode : modes)
         for (const Exit& exit : exits) {
+            if (mode.playMode == "Trainer" && !exit.inTrainer)
+                continue;
             SCOPED_TRACE(mode.playMode + ", " + exit.name);
             startGame();
             ASSERT_NO_FATAL_FAILURE(startFirstLevel(mode.playMode));
@@ -144,8 +151,15 @@ TEST_F(WonStarTest, TheStarOfAWonLevelIsOnDiskWhateverTheChildDoesBeforeThePanel
             runtime.advance(1);
             exit.act();
             runtime.advance(100);
-            EXPECT_EQ(shown("youWonPanel"), exit.panelShows);
-            if (exit.panelShows) {
+            const GameView& view = *app().mGameView;
+            EXPECT_EQ(app().mCurrentView, exit.shows == Exit::LevelScreen ? Main::VIEW_MAIN : Main::VIEW_GAME);
+            EXPECT_EQ(shown(MainView::levelButtonName(0)), exit.shows == Exit::LevelScreen);
+            EXPECT_EQ(view.visible(), exit.shows != Exit::LevelScreen);
+            if (exit.shows == Exit::LevelScreen) {
+                EXPECT_FALSE(view.levelRunning());
+            }
+            EXPECT_EQ(shown("youWonPanel"), exit.shows == Exit::Panel);
+            if (exit.shows == Exit::Panel) {
                 EXPECT_TRUE(shown("stars1")) << "the panel shows the stored star";
             }
             // The game is closed before the panel's time has come.

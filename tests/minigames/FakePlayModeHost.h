@@ -10,23 +10,14 @@
 // adds the game's view to it too, as the game view does.
 class FakePlayModeHost : public IPlayModeHost {
 public:
-    unsigned levelRun() const override { return run; }
     void showTask(bool enablePainting) override
     {
         ++tasksShown;
         lastTaskPainting = enablePainting;
     }
     void enableAnswerInput() override { ++answerInputs; }
-    void levelWon() override
-    {
-        ++won;
-        ++run;
-    }
-    void levelLost() override
-    {
-        ++lost;
-        ++run;
-    }
+    void levelWon() override { ++won; }
+    void levelLost() override { ++lost; }
     bool answerQuestion() override { return ++answered >= tasks; }
     int progress() const override { return answered; }
     int numberOfTasks() const override { return tasks; }
@@ -63,7 +54,6 @@ public:
         h->setVisible(false);
         return h;
     }();
-    unsigned run = 1;
     unsigned level = 0;
     int tasks = 10;
     int answered = 0;

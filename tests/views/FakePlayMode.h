@@ -3,6 +3,7 @@
 // the test make its calls back, as a real game makes them from its frames
 // and contacts. The factory makes one per kind (none for the kinds left
 // out) and keeps them for the test to reach.
+#include "minigames/Sling.h"
 #include "platform/DisplayObjectContainer.h"
 #include "platform/Sprite.h"
 #include "views/IPlayMode.h"
@@ -26,13 +27,10 @@ public:
         bird->setVisible(false);
         host.gameLayer().addChild(bird);
     }
-    void startLevel() override
-    {
-        ++starts;
-        runAtStart = host.levelRun();
-    }
+    void startLevel() override { ++starts; }
     void rewardRightAnswer() override { ++rewards; }
     void stop() override { ++stops; }
+    void leave() override {}
     void setTimeStep(double seconds, bool startsTimeWarp) override
     {
         timeStep = seconds;
@@ -62,7 +60,6 @@ public:
     IPlayModeHost& host;
     std::shared_ptr<Sprite> bird;
     int slingSetups = 0, starts = 0, rewards = 0, stops = 0, splits = 0, recreations = 0;
-    unsigned runAtStart = 0;
     static constexpr unsigned TIME_WARP_FRAMES = 1201;
     double timeStep = 0;
     bool timeWarpStarted = false;
@@ -81,17 +78,20 @@ public:
     std::set<PlayModeKind> missing;
     std::map<PlayModeKind, FakePlayMode*> made;
     int calls = 0;
-    // What every mode made answers for its sling centre.
-    std::optional<Point> slingCentre;
+    // What the sling-defence mode answers for its sling centre (the others
+    // answer nothing, as the real games do): by default where the real one
+    // stands.
+    Point slingCentre{Sling::mSlingX, Sling::mSlingY};
 
     PlayModeFactory factory()
     {
-        return [this](PlayModeKind kind, Main*, IPlayModeHost& host) -> std::unique_ptr<IPlayMode> {
+        return [this](PlayModeKind kind, Main*, IPlayModeHost& host) -> std::shared_ptr<IPlayMode> {
             ++calls;
             if (missing.count(kind))
                 return nullptr;
-            auto mode = std::make_unique<FakePlayMode>(kind, host);
-            mode->centre = slingCentre;
+            auto mode = std::make_shared<FakePlayMode>(kind, host);
+            if (kind == PlayModeKind::Fendrix)
+                mode->centre = slingCentre;
             made[kind] = mode.get();
             return mode;
         };

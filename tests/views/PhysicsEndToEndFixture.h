@@ -3,7 +3,6 @@
 #include "GameViewFixture.h"
 
 #include "minigames/PhysicsPlayModes.h"
-#include "minigames/SharedPlayMode.h"
 #include "tasks/SeededRandomSource.h"
 
 #include <nlohmann/json.hpp>
@@ -26,9 +25,8 @@ protected:
         auto games = physicsPlayModeFactory(std::make_shared<SeededRandomSource>(seed));
         return [this, games](PlayModeKind kind, Main* app, IPlayModeHost& host) {
             auto mode = games(kind, app, host);
-            if (auto* shared = dynamic_cast<SharedPlayMode*>(mode.get()))
-                if (auto found = std::dynamic_pointer_cast<Game>(shared->mode()))
-                    game = found;
+            if (auto found = std::dynamic_pointer_cast<Game>(mode))
+                game = found;
             return mode;
         };
     }

@@ -97,13 +97,10 @@ TEST_F(PlayModeSeamTest, CallsFromAnEndedRunDoNothing)
     AppSettings::enableMathAttack();
     startLevel(0);
     FakePlayMode& attack = mode(PlayModeKind::MathAttack);
-    const unsigned firstRun = attack.runAtStart;
-    EXPECT_EQ(firstRun, gameView->levelRun());
     attack.host.levelLost();
     runtime.advance(GameView::PANEL_DELAY);
     ASSERT_TRUE(tapByName(runtime, "btnRestart"));
     EXPECT_EQ(attack.starts, 2);
-    EXPECT_NE(attack.runAtStart, firstRun) << "a replay is a new run";
     ASSERT_TRUE(tapByName(runtime, "btnBack"));
     runtime.advance(GameView::PANEL_DELAY * 2);
     ASSERT_EQ(runtime.runningTimerCount(), 0u);
