@@ -612,4 +612,11 @@ public:
     // v = (channel + offset) * multiplier, clamped to 0..255 (NaN gives 0).
     static uint32_t deriveColor(uint32_t source, double redMult, double greenMult, double blueMult, double redOffset,
                                 double greenOffset, double blueOffset);
+
+private:
+    // Every pixel takes the colour's RGB and keeps its alpha (in place).
+    // Reached only through TintedImage, which lists every image the game
+    // tints for the media sheet.
+    friend class TintedImage;
+    static void updateColor(const std::shared_ptr<Bitmap>& image, uint32_t color);
 };

@@ -223,6 +223,21 @@ void AppSettings::drawCenteredTextOnSprite(Sprite& sprite, const std::string& te
     sprite.addChild(field);
 }
 
+void AppSettings::updateColor(const std::shared_ptr<Bitmap>& image, uint32_t color)
+{
+    if (!image || !image->bitmapData()) {
+        Logger::warning("updateColor: no image to tint");
+        return;
+    }
+    BitmapData& data = *image->bitmapData();
+    const uint32_t rgb = color & 0xFFFFFF;
+    data.lock();
+    for (int x = 0; x < data.width(); ++x)
+        for (int y = 0; y < data.height(); ++y)
+            data.setPixel32(x, y, (data.getPixel32(x, y) & 0xFF000000u) | rgb);
+    data.unlock();
+}
+
 std::shared_ptr<Sprite> AppSettings::drawOneBitmapOverAnotherSprite(const std::shared_ptr<Bitmap>& imageBottom,
                                                                     const std::shared_ptr<Bitmap>& imageTop,
                                                                     double offsetX, double offsetY)

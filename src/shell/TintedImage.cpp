@@ -2,7 +2,7 @@
 
 #include "media/ImageClass.h"
 #include "platform/Bitmap.h"
-#include "platform/BitmapData.h"
+#include "shell/AppSettings.h"
 
 TintedImage::TintedImage(const ImageClass& image, const std::uint32_t& colour, const char* colourName)
     : mImage(image), mColour(colour), mColourName(colourName)
@@ -25,7 +25,7 @@ std::shared_ptr<Bitmap> TintedImage::make() const
 std::shared_ptr<Bitmap> TintedImage::make(std::uint32_t colour) const
 {
     auto bitmap = mImage.make();
-    tint(*bitmap, colour);
+    AppSettings::updateColor(bitmap, colour);
     return bitmap;
 }
 
@@ -39,15 +39,4 @@ std::vector<const TintedImage*>& TintedImage::registry()
 {
     static std::vector<const TintedImage*> declarations;
     return declarations;
-}
-
-void TintedImage::tint(Bitmap& image, std::uint32_t colour)
-{
-    BitmapData& data = *image.bitmapData();
-    const std::uint32_t rgb = colour & 0xFFFFFF;
-    data.lock();
-    for (int x = 0; x < data.width(); ++x)
-        for (int y = 0; y < data.height(); ++y)
-            data.setPixel32(x, y, (data.getPixel32(x, y) & 0xFF000000u) | rgb);
-    data.unlock();
 }

@@ -44,7 +44,6 @@ public:
 
 private:
     static std::vector<const TintedImage*>& registry();
-    static void tint(Bitmap& image, std::uint32_t colour);
 
     const ImageClass& mImage;
     const std::uint32_t& mColour;
