@@ -348,16 +348,20 @@ TEST(SharedObject, AFailedSaveIsTriedOnceMoreAtShutdown)
     EXPECT_EQ(SharedObject::getLocal("appData_076")->data().at("stars").asInt(), 7);
 }
 
-// Keys the owner does not name are not carried on: the file that held them
-// is kept aside once, and the store is written again without them at once.
+// Keys the owner does not name (a stem with a number it did not name among
+// them) are not carried on: the file that held them is kept aside once, and
+// the store is written again without them at once.
 TEST(SharedObject, KeysTheOwnerDoesNotKnowAreKeptAsideOnceAndNotCarriedOn)
 {
-    const KnownKeys known = KnownKeys().name("selectedApp").numbered("gameProgress");
+    const KnownKeys known = KnownKeys().name("selectedApp").numbered("gameProgress", {0, 7, -3, 2147483647});
     const std::vector<std::string> knownNames = {"selectedApp", "gameProgress", "gameProgress7", "gameProgress-3",
                                                  "gameProgress2147483647"};
-    const std::vector<std::string> unknownNames = {"bulk",          "gameProgress07", "gameProgressX",
-                                                   "gameProgress0", "gameProgress+7", "gameProgress2147483648",
-                                                   "selectedApp1",  "gameprogress7"};
+    const std::vector<std::string> unknownNames = {
+        "bulk",           "gameProgress07", "gameProgressX",   "gameProgress0",      "gameProgress+7",
+        "gameProgress70", "gameProgress8",  "selectedApp1",    "gameprogress7",      "gameProgress2147483648",
+        "gameProgress-7", "gameProgress 7", "gameProgress999", "totalNumberOfStars7"};
+    // An owner whose stem has no numbers knows none of its keys, not all keys.
+    EXPECT_FALSE(KnownKeys().numbered("gameProgress", {}).contains("bulk"));
     TempDataDir dir;
     const auto path = dir.path() / "appData_076.json";
     nlohmann::json file = nlohmann::json::object();
@@ -431,7 +435,7 @@ TEST(SharedObject, OneBadValueInSoundJsonIsReadAsABadValueNotABadFile)
          StoredValue::arrayOf({StoredValue::arrayOf({0, true, StoredValue(), 0}),
                                StoredValue::arrayOf({StoredValue(replacement), true})})},
     };
-    const KnownKeys known = KnownKeys().numbered("gameProgress").name("stars");
+    const KnownKeys known = KnownKeys().numbered("gameProgress", {1, 7}).name("stars");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         for (const char* key : {"gameProgress7", "notOurs"}) {

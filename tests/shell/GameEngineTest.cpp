@@ -9,9 +9,12 @@
 #include "platform/Logger.h"
 #include "platform/NativeApplication.h"
 #include "platform/SharedObject.h"
+#include "shell/AppConfig.h"
 #include "shell/AppSettings.h"
 #include "shell/ILevelScreen.h"
 #include "shell/Main.h"
+
+#include "ProductSettingsGuard.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -68,6 +71,9 @@ protected:
         fs::create_directories(mDir);
         DataDirectory::setOverride(mDir);
         SharedObject::closeAll();
+        // The product's topics: the progress store keeps the keys of their
+        // storage suffixes.
+        AppSettings::mCurrentAppConfig = std::make_shared<AppConfig>();
         AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX = "_076";
         app->mViewPorts.levelScreen = &levelScreen;
     }
@@ -79,6 +85,7 @@ protected:
         AtomicFile::setRenameFunctionForTesting({});
         Capabilities::setDebugger(false);
         Logger::setSink({});
+        AppSettings::mCurrentAppConfig = nullptr;
         AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX = "";
         AppSettings::GAME_STORAGE_SUFFIX = 0;
         AppSettings::USE_RANGE_1 = AppSettings::USE_RANGE_2 = true;
@@ -119,6 +126,7 @@ protected:
         engine.inializeForBundle();
     }
 
+    ProductSettingsGuard productSettings;
     HeadlessRuntime runtime;
     std::shared_ptr<Main> app = std::make_shared<Main>();
     FakeLevelScreen levelScreen;
