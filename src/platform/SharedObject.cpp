@@ -34,31 +34,6 @@ std::string timeStamp()
     return text;
 }
 
-// How deeply arrays and objects nest in JSON text (brackets inside strings
-// do not count); the text need not be valid.
-int nestingDepth(const std::string& text)
-{
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 std::string compact(const nlohmann::json& json)
 {
     // A string that is not valid UTF-8 is written with replacement
@@ -182,14 +157,10 @@ void SharedObject::load()
         case AtomicFile::ReadResult::Read:
             break;
     }
-    // Checked before parsing: turning a deeply nested value into stored
-    // values would take a stack frame per level.
-    if (nestingDepth(bytes) > MAX_NESTING) {
-        setAside("nested deeper than " + std::to_string(MAX_NESTING) + " levels");
-        return;
-    }
+    // Read no deeper than a store may be: turning a deeply nested value into
+    // stored values takes a stack frame per level.
     LenientJson::Mended mended;
-    auto json = LenientJson::parse(bytes, mended);
+    auto json = LenientJson::parse(bytes, MAX_NESTING, mended);
     if (json.is_discarded() || !json.is_object()) {
         setAside(json.is_discarded() ? "not JSON" : "not a JSON object");
         return;
@@ -197,7 +168,9 @@ void SharedObject::load()
     if (mended.any())
         Logger::warning("store " + mPath.string() + ": " + std::to_string(mended.numbers) +
                         " number(s) beyond what it can hold read as null, " + std::to_string(mended.strings) +
-                        " string(s) with bytes that are not UTF-8 or not allowed read with replacement characters");
+                        " string(s) with bytes that are not UTF-8 or not allowed read with replacement characters, " +
+                        std::to_string(mended.deep) + " value(s) nested deeper than " + std::to_string(MAX_NESTING) +
+                        " levels read as null");
     auto values = StoredValue::fromJson(json).asMap();
     const bool dropped = dropUnknownKeys(*values, bytes);
     mData = values;

@@ -20,13 +20,14 @@
 // A file that cannot be parsed is renamed aside
 // ("NAME.json.corrupt-<time>"), reported, and the store starts empty; its
 // bytes are never overwritten. So is a file that is not a regular file (a
-// FIFO, a device), one larger than MAX_FILE_BYTES and one nested deeper than
-// MAX_NESTING: a store is small and a few levels deep, so such a file is no
-// store, and reading it whole could block, exhaust memory or the stack.
-// A file that is sound JSON but for single values (a number beyond a
-// double, a string with bytes that are not UTF-8) is read with those values
-// mended (null, replacement characters; see LenientJson), for the owner to
-// repair like any other bad value.
+// FIFO, a device) and one larger than MAX_FILE_BYTES: a store is small, so
+// such a file is no store, and reading it whole could block or exhaust
+// memory. A file that is sound JSON but for single values (a number beyond a
+// double, a string with bytes that are not UTF-8, an array or map nested
+// deeper than MAX_NESTING) is read with those values mended (null,
+// replacement characters; see LenientJson), for the owner to repair like any
+// other bad value; however deep the text nests, reading it takes no stack
+// per level.
 //
 // Opening a store also removes the temporary files that interrupted writes
 // of it left behind. flush() writes the whole store atomically, one

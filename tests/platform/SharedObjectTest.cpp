@@ -160,15 +160,8 @@ TEST(SharedObject, HostileFilesAreSetAsideAndTheStoreStartsEmpty)
         Make make;
     };
     const Case cases[] = {
-        {"nested 100000 deep",
-         [](const auto& path) {
-             writeFile(path, "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
-         }},
-        {"one level deeper than a store may be",
-         [](const auto& path) {
-             const std::size_t arrays = SharedObject::MAX_NESTING; // inside the outer object
-             writeFile(path, "{\"a\": " + std::string(arrays, '[') + std::string(arrays, ']') + "}");
-         }},
+        {"nested 100000 deep and never closed",
+         [](const auto& path) { writeFile(path, "{\"a\": " + std::string(100000, '[')); }},
         {"larger than a store may be",
          [](const auto& path) {
              writeFile(path, "{\"a\": \"" + std::string(SharedObject::MAX_FILE_BYTES, 'x') + "\"}");
@@ -417,6 +410,14 @@ TEST(SharedObject, OneBadValueInSoundJsonIsReadAsABadValueNotABadFile)
         StoredValue read;  // what the store reads in its place
     };
     const std::string replacement = "\xEF\xBF\xBD";
+    // What a value nested too deep is read as: arrays as deep as a store may
+    // be (the key's map is the first level) around a null.
+    StoredValue cutShort;
+    for (int level = 2; level <= SharedObject::MAX_NESTING; ++level)
+        cutShort = StoredValue::arrayOf({cutShort});
+    const auto nested = [](std::size_t arrays, const std::string& inside) {
+        return std::string(arrays, '[') + inside + std::string(arrays, ']');
+    };
     const Case cases[] = {
         {"a number beyond a double", "1e400", StoredValue()},
         {"a negative number beyond a double", "-1.5E+999", StoredValue()},
@@ -434,41 +435,66 @@ TEST(SharedObject, OneBadValueInSoundJsonIsReadAsABadValueNotABadFile)
         {"bad values nested in a record", "[[0, true, 1e400, 0], [\"\xff\", true]]",
          StoredValue::arrayOf({StoredValue::arrayOf({0, true, StoredValue(), 0}),
                                StoredValue::arrayOf({StoredValue(replacement), true})})},
+        {"arrays one level deeper than a store may be", nested(SharedObject::MAX_NESTING, ""), cutShort},
+        {"a map one level deeper than a store may be", nested(SharedObject::MAX_NESTING - 1, "{\"a\": 1}"), cutShort},
+        {"arrays 100000 deep", nested(100000, "1"), cutShort},
+        {"a number beyond a double beside arrays 100000 deep",
+         nested(SharedObject::MAX_NESTING - 2, "[1e400, " + nested(100000, "") + "]"),
+         [&] {
+             StoredValue value = StoredValue::arrayOf({StoredValue(), StoredValue()});
+             for (int level = 3; level <= SharedObject::MAX_NESTING; ++level)
+                 value = StoredValue::arrayOf({value});
+             return value;
+         }()},
     };
     const KnownKeys known = KnownKeys().numbered("gameProgress", {1, 7}).name("stars");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         for (const char* key : {"gameProgress7", "notOurs"}) {
-            SCOPED_TRACE(key);
-            TempDataDir dir;
-            writeFile(dir.path() / "appData_076.json", "{\"stars\": 3, \"" + std::string(key) + "\": " + c.value +
-                                                           ", \"note\": \"x\xfey\", \"gameProgress1\": [1, 2e999]}");
-            LogCapture log;
-            auto store = SharedObject::getLocal("appData_076", known);
-            EXPECT_FALSE(log.contains("corrupt"));
-            EXPECT_EQ(store->data()["stars"].asInt(), 3);
-            EXPECT_TRUE(store->data()["gameProgress1"] == StoredValue::arrayOf({1, StoredValue()}));
-            if (std::string(key) == "notOurs") {
-                EXPECT_EQ(store->data().count(key), 0u);
-            } else {
-                EXPECT_TRUE(store->data()[key] == c.read)
-                    << nlohmann::json(store->data()[key].toJson())
-                           .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            for (const bool alone : {true, false}) {
+                SCOPED_TRACE(std::string(key) + (alone ? ", the only bad value" : ", beside other bad values"));
+                TempDataDir dir;
+                const std::string rest =
+                    alone ? ", \"gameProgress1\": [1, 2]}" : ", \"note\": \"x\xfey\", \"gameProgress1\": [1, 2e999]}";
+                writeFile(dir.path() / "appData_076.json",
+                          "{\"stars\": 3, \"" + std::string(key) + "\": " + c.value + rest);
+                LogCapture log;
+                auto store = SharedObject::getLocal("appData_076", known);
+                EXPECT_FALSE(log.contains("corrupt"));
+                EXPECT_EQ(store->data()["stars"].asInt(), 3);
+                EXPECT_TRUE(store->data()["gameProgress1"] == StoredValue::arrayOf({1, alone ? 2 : StoredValue()}));
+                if (std::string(key) == "notOurs") {
+                    EXPECT_EQ(store->data().count(key), 0u);
+                } else {
+                    EXPECT_TRUE(store->data()[key] == c.read)
+                        << nlohmann::json(store->data()[key].toJson())
+                               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+                }
+                for (const auto& file : filesIn(dir.path()))
+                    EXPECT_EQ(file.filename().string().find("corrupt"), std::string::npos) << file;
             }
-            for (const auto& file : filesIn(dir.path()))
-                EXPECT_EQ(file.filename().string().find("corrupt"), std::string::npos) << file;
         }
     }
 }
 
-// Text that is no JSON for other reasons stays a bad file, mended or not.
+// Text that is no JSON for other reasons stays a bad file, mended or not,
+// also when the fault lies deeper than what is kept of a value.
 TEST(SharedObject, MendingValuesDoesNotMakeBrokenTextJson)
 {
-    for (const std::string bytes : {"{\"a\": 1e400", "{\"a\": \"\xff}", "{\"a\": 01}", "{\"a\": 1e400 2}",
-                                    "{\"a\": [1e400,]}", "{\"a\": -}", "{\"a\": 1.e5}"}) {
+    const std::string deep(SharedObject::MAX_NESTING + 8, '[');
+    const std::vector<std::string> texts = {"{\"a\": 1e400",
+                                            "{\"a\": \"\xff}",
+                                            "{\"a\": 01}",
+                                            "{\"a\": 1e400 2}",
+                                            "{\"a\": [1e400,]}",
+                                            "{\"a\": -}",
+                                            "{\"a\": 1.e5}",
+                                            "{\"a\": " + deep + "1,,2" + std::string(deep.size(), ']') + "}",
+                                            "{\"a\": " + deep + "1e400" + std::string(deep.size() - 1, ']') + "}"};
+    for (const std::string& bytes : texts) {
         SCOPED_TRACE(bytes);
         LenientJson::Mended mended;
-        EXPECT_TRUE(LenientJson::parse(bytes, mended).is_discarded());
+        EXPECT_TRUE(LenientJson::parse(bytes, SharedObject::MAX_NESTING, mended).is_discarded());
         TempDataDir dir;
         writeFile(dir.path() / "appData_076.json", bytes);
         LogCapture log;

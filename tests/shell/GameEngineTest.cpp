@@ -723,9 +723,9 @@ TEST_F(GameEngineTest, EveryTopicAtFullProgressIsWrittenAndReadBack)
     EXPECT_EQ(warnings.size(), 0u);
 }
 
-// A value out of range or a byte that is not UTF-8 in an otherwise sound
-// file is a bad value of its own record, repaired like any other; the rest
-// of the file, every other star included, is kept.
+// A value out of range, a byte that is not UTF-8 or a value nested far too
+// deep in an otherwise sound file is a bad value of its own record, repaired
+// like any other; the rest of the file, every other star included, is kept.
 TEST_F(GameEngineTest, OneBadValueCostsOnlyItsOwnRecord)
 {
     struct Case {
@@ -735,6 +735,7 @@ TEST_F(GameEngineTest, OneBadValueCostsOnlyItsOwnRecord)
     const Case cases[] = {
         {"a star count beyond a double", "1e400"},
         {"a star count holding a byte that is not UTF-8", "\"\xff\""},
+        {"a star count nested 100000 deep", std::string(100000, '[') + "1" + std::string(100000, ']')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
