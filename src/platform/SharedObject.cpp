@@ -65,6 +65,28 @@ std::string quotedKey(const std::string& key)
     return compact(nlohmann::json(text));
 }
 
+// A copy of `bytes` that an earlier start kept beside `path`
+// ("NAME.json.unknown-..." or "NAME.json.corrupt-..."), or an empty path.
+// Found, it is kept once more by no new name: a start that cannot rewrite
+// the store (a full disk) finds the same keys again at the next start.
+std::filesystem::path earlierCopy(const std::filesystem::path& path, const std::string& bytes)
+{
+    const std::string name = path.filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(path.parent_path(), error);
+    if (error)
+        return {};
+    for (const auto& entry : entries) {
+        const std::string other = entry.path().filename().string();
+        if (!other.starts_with(name + ".unknown-") && !other.starts_with(name + ".corrupt-"))
+            continue;
+        std::string kept;
+        if (AtomicFile::read(entry.path(), bytes.size(), kept) == AtomicFile::ReadResult::Read && kept == bytes)
+            return entry.path();
+    }
+    return {};
+}
+
 // Keeps the bytes of `path` under the first free name of `to`, `to`-1, ...
 // while `path` itself stays: a hard link where the file system has them,
 // else a new file holding `bytes`. Returns the name used, or an empty path.
@@ -192,9 +214,12 @@ bool SharedObject::dropUnknownKeys(StoredValue::Map& values, const std::string& 
     std::string named = quotedKey(unknown.front());
     if (unknown.size() > 1)
         named += " and " + std::to_string(unknown.size() - 1) + " more";
-    std::filesystem::path aside = mPath;
-    aside += ".unknown-" + timeStamp();
-    const std::filesystem::path kept = keepCopy(mPath, bytes, aside);
+    std::filesystem::path kept = earlierCopy(mPath, bytes);
+    if (kept.empty()) {
+        std::filesystem::path aside = mPath;
+        aside += ".unknown-" + timeStamp();
+        kept = keepCopy(mPath, bytes, aside);
+    }
     if (kept.empty())
         Logger::error("store " + mPath.string() + " holds key(s) it does not know (" + named +
                       "); they could not be kept aside and are dropped");

@@ -15,7 +15,8 @@
 // the same object. Its owner names the top-level keys it uses (KnownKeys);
 // keys beyond them are no part of the store: they are not loaded, the file
 // that held them is kept as "NAME.json.unknown-<time>" and the store is
-// written again without them, once.
+// written again without them. The file is kept aside once: should the
+// rewrite fail, the next start finds its copy and makes no other.
 //
 // A file that cannot be parsed is renamed aside
 // ("NAME.json.corrupt-<time>"), reported, and the store starts empty; its
@@ -83,7 +84,8 @@ private:
     // Renames the file aside, reported with the reason; starts empty.
     void setAside(const std::string& reason);
     // Takes the keys the owner does not know out of `values`; when there
-    // were any (true), keeps the file's bytes aside.
+    // were any (true), keeps the file's bytes aside, unless a copy of them
+    // is kept already.
     bool dropUnknownKeys(StoredValue::Map& values, const std::string& bytes);
     // Logs a failed write unless the one before failed too.
     void reportFailure(const std::string& why);

@@ -398,6 +398,50 @@ TEST(SharedObject, KeysTheOwnerDoesNotKnowAreKeptAsideOnceAndNotCarriedOn)
     EXPECT_EQ(filesIn(dir.path()).size(), 2u);
 }
 
+// On a full disk the store cannot be written again without the keys it does
+// not know, so every start finds them again: the file is still kept aside
+// once, under one name. A file with other bytes gets a copy of its own.
+TEST(SharedObject, AFileIsKeptAsideOnceWhenItsRewriteKeepsFailing)
+{
+    const KnownKeys known = KnownKeys().name("stars");
+    TempDataDir dir;
+    const auto path = dir.path() / "appData_076.json";
+    const auto copies = [&] {
+        std::vector<std::string> kept;
+        for (const auto& file : filesIn(dir.path()))
+            if (file.filename().string().starts_with("appData_076.json.unknown-"))
+                kept.push_back(readFile(file));
+        return kept;
+    };
+    const std::string bytes = R"({"stars": 3, "theirs": [1, 2]})";
+    writeFile(path, bytes);
+    AtomicFile::setRenameFunctionForTesting([](const char*, const char*) {
+        errno = ENOSPC;
+        return -1;
+    });
+    Logger::setSink([](Logger::Level, const std::string&) {});
+    for (int start = 0; start < 3; ++start) {
+        SharedObject::closeAll();
+        auto store = SharedObject::getLocal("appData_076", known);
+        EXPECT_EQ(store->data().size(), 1u);
+        EXPECT_EQ(store->data()["stars"].asInt(), 3);
+    }
+    AtomicFile::setRenameFunctionForTesting({});
+    Logger::setSink({});
+    EXPECT_EQ(readFile(path), bytes) << "never written";
+    EXPECT_EQ(copies(), std::vector<std::string>{bytes});
+
+    SharedObject::closeAll();
+    const std::string other = R"({"stars": 4, "theirs": [1, 2, 3]})";
+    std::filesystem::remove(path); // a new file: the kept copy may share the old one's bytes on disk
+    writeFile(path, other);
+    LogCapture log;
+    SharedObject::getLocal("appData_076", known);
+    auto kept = copies();
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{bytes, other}));
+}
+
 // A file that is sound JSON but for one value is no bad file: the value is
 // read as a bad value of its own (null, or a string with replacement
 // characters) and everything else is kept, whether the value sits in a
