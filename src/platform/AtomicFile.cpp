@@ -96,6 +96,27 @@ void syncDirectory(const std::filesystem::path& directory)
     }
 }
 
+// Why the directory entry `path` may not be replaced, or empty when it may:
+// nothing by that name, a regular file, or a symbolic link (the link itself
+// is replaced; nothing is ever written through it). A device, a FIFO, a
+// socket or a folder is never replaced: a name given for a picture or a
+// store is not the place of those.
+std::string whyNotReplaced(const std::filesystem::path& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return {}; // nothing there, or nothing that the write itself will not report
+    if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))
+        return {};
+    const char* kind = S_ISDIR(info.st_mode)    ? "a folder"
+                       : S_ISCHR(info.st_mode)  ? "a character device"
+                       : S_ISBLK(info.st_mode)  ? "a block device"
+                       : S_ISFIFO(info.st_mode) ? "a FIFO"
+                       : S_ISSOCK(info.st_mode) ? "a socket"
+                                                : "of an unknown kind";
+    return std::string("it is ") + kind + ", not a regular file, and only a regular file is replaced";
+}
+
 // Writes, syncs and closes a file opened with the given flags.
 bool writeFile(const std::filesystem::path& path, const std::string& contents, int flags)
 {
@@ -114,14 +135,20 @@ bool writeFile(const std::filesystem::path& path, const std::string& contents, i
 
 bool AtomicFile::write(const std::filesystem::path& path, const std::string& contents, std::string* failure)
 {
-    const auto fail = [&](const std::string& what) {
-        const std::string message = what + ": " + std::strerror(errno);
+    const auto report = [&](const std::string& message) {
         if (failure)
             *failure = message;
         else
             Logger::error(message);
         return false;
     };
+    const auto fail = [&](const std::string& what) { return report(what + ": " + std::strerror(errno)); };
+    // Looked at before anything is written, so that a refused name gets not
+    // even a temporary file beside it, and again just before the rename, in
+    // case the name changed meanwhile.
+    std::string refusal = whyNotReplaced(path);
+    if (!refusal.empty())
+        return report("cannot replace " + path.string() + ": " + refusal);
     ignoreFileSizeSignal();
     std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
     std::filesystem::path temporary = directory / (temporaryPrefix(path) + std::to_string(::getpid()));
@@ -129,6 +156,11 @@ bool AtomicFile::write(const std::filesystem::path& path, const std::string& con
         fail("cannot write " + temporary.string());
         ::unlink(temporary.c_str());
         return false;
+    }
+    refusal = whyNotReplaced(path);
+    if (!refusal.empty()) {
+        ::unlink(temporary.c_str());
+        return report("cannot replace " + path.string() + ": " + refusal);
     }
     if (renameFile(temporary.c_str(), path.c_str()) != 0) {
         fail("cannot replace " + path.string());

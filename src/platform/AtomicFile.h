@@ -8,16 +8,18 @@
 // Replaces a file's contents so that a crash at any moment leaves either the
 // old or the new contents, never a mixture: the bytes go to a temporary file
 // in the same directory, are flushed and synced, and the temporary file is
-// then renamed over the old one.
+// then renamed over the old one. Only a regular file, a symbolic link (the
+// link itself, never what it points to) or nothing is replaced; a device, a
+// FIFO, a socket or a folder under the name is refused.
 //
 // A write beyond the process's file-size limit fails like any other write:
 // the signal that would end the process (SIGXFSZ) is ignored once the first
 // write starts.
 class AtomicFile {
 public:
-    // False when any step fails; the old file is then untouched and the
-    // temporary file removed. The failure is logged, or, when `failure` is
-    // given, described there for the caller to report.
+    // False when the name is refused or any step fails; the old file is
+    // then untouched and the temporary file removed. The failure is logged,
+    // or, when `failure` is given, described there for the caller to report.
     static bool write(const std::filesystem::path& path, const std::string& contents, std::string* failure = nullptr);
 
     enum class ReadResult {

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ShallowJsonBuilder.h"
+
 namespace {
 
 const char* const kReplacement = "\xEF\xBF\xBD"; // U+FFFD in UTF-8
@@ -157,6 +159,18 @@ std::size_t mendString(const std::string& text, std::size_t i, std::string& out,
     return i;
 }
 
+// The document of JSON text, each array or object beyond maxDepth read as
+// null (counted in `cut`); discarded when the text is not JSON.
+nlohmann::json parseShallow(const std::string& text, int maxDepth, int& cut)
+{
+    nlohmann::json json;
+    ShallowJsonBuilder builder(json, maxDepth);
+    if (!nlohmann::json::sax_parse(text, &builder))
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    cut = builder.cut();
+    return json;
+}
+
 } // namespace
 
 std::string LenientJson::mend(const std::string& text, Mended& mended)
@@ -188,16 +202,19 @@ std::string LenientJson::mend(const std::string& text, Mended& mended)
     return out;
 }
 
-nlohmann::json LenientJson::parse(const std::string& text, Mended& mended)
+nlohmann::json LenientJson::parse(const std::string& text, int maxDepth, Mended& mended)
 {
-    auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_discarded())
+    int deep = 0;
+    auto json = parseShallow(text, maxDepth, deep);
+    if (!json.is_discarded()) {
+        mended.deep = deep;
         return json;
+    }
     Mended found;
     const std::string mendedText = mend(text, found);
     if (!found.any())
         return json;
-    json = nlohmann::json::parse(mendedText, nullptr, false);
+    json = parseShallow(mendedText, maxDepth, found.deep);
     if (!json.is_discarded())
         mended = found;
     return json;

@@ -33,8 +33,9 @@ bool PngFile::write(cairo_surface_t* surface, const std::filesystem::path& path)
         Logger::error("picture not written: " + path.string() + " could not be encoded as PNG");
         return false;
     }
-    if (!AtomicFile::write(path, bytes)) {
-        Logger::error("picture not written: " + path.string());
+    std::string failure;
+    if (!AtomicFile::write(path, bytes, &failure)) {
+        Logger::error("picture not written: " + failure);
         return false;
     }
     return true;

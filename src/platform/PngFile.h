@@ -14,8 +14,9 @@ public:
     // The PNG bytes of an image surface; empty when it cannot be encoded.
     static std::string encode(cairo_surface_t* surface);
 
-    // Writes the surface as `path`, replacing what was there. False, logged,
-    // when any step fails: an earlier file of that name is then untouched
-    // and the temporary file removed.
+    // Writes the surface as `path`, replacing a regular file that was there
+    // (never a device, a FIFO or a folder; see AtomicFile). False, logged
+    // with the reason, when any step fails: an earlier file of that name is
+    // then untouched and the temporary file removed.
     static bool write(cairo_surface_t* surface, const std::filesystem::path& path);
 };

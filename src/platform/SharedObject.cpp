@@ -40,31 +40,6 @@ std::string timeStamp()
     return text;
 }
 
-// How deeply arrays and objects nest in JSON text (brackets inside strings
-// do not count); the text need not be valid.
-int nestingDepth(const std::string& text)
-{
-    int depth = 0, deepest = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 std::string compact(const nlohmann::json& json)
 {
     // A string that is not valid UTF-8 is written with replacement
@@ -94,6 +69,28 @@ std::string quotedKey(const std::string& key)
     constexpr std::size_t shown = 40;
     std::string text = key.size() > shown ? key.substr(0, shown) + "..." : key;
     return compact(nlohmann::json(text));
+}
+
+// A copy of `bytes` that an earlier start kept beside `path`
+// ("NAME.json.unknown-..." or "NAME.json.corrupt-..."), or an empty path.
+// Found, it is kept once more by no new name: a start that cannot rewrite
+// the store (a full disk) finds the same keys again at the next start.
+std::filesystem::path earlierCopy(const std::filesystem::path& path, const std::string& bytes)
+{
+    const std::string name = path.filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator entries(path.parent_path(), error);
+    if (error)
+        return {};
+    for (const auto& entry : entries) {
+        const std::string other = entry.path().filename().string();
+        if (!other.starts_with(name + ".unknown-") && !other.starts_with(name + ".corrupt-"))
+            continue;
+        std::string kept;
+        if (AtomicFile::read(entry.path(), bytes.size(), kept) == AtomicFile::ReadResult::Read && kept == bytes)
+            return entry.path();
+    }
+    return {};
 }
 
 // Keeps the bytes of `path` under the first free name of `to`, `to`-1, ...
@@ -193,14 +190,10 @@ void SharedObject::load()
         case AtomicFile::ReadResult::Read:
             break;
     }
-    // Checked before parsing: turning a deeply nested value into stored
-    // values would take a stack frame per level.
-    if (nestingDepth(bytes) > MAX_NESTING) {
-        setAside("nested deeper than " + std::to_string(MAX_NESTING) + " levels");
-        return;
-    }
+    // Read no deeper than a store may be: turning a deeply nested value into
+    // stored values takes a stack frame per level.
     LenientJson::Mended mended;
-    auto json = LenientJson::parse(bytes, mended);
+    auto json = LenientJson::parse(bytes, MAX_NESTING, mended);
     if (json.is_discarded() || !json.is_object()) {
         setAside(json.is_discarded() ? "not JSON" : "not a JSON object");
         return;
@@ -208,7 +201,9 @@ void SharedObject::load()
     if (mended.any())
         Logger::warning("store " + mPath.string() + ": " + std::to_string(mended.numbers) +
                         " number(s) beyond what it can hold read as null, " + std::to_string(mended.strings) +
-                        " string(s) with bytes that are not UTF-8 or not allowed read with replacement characters");
+                        " string(s) with bytes that are not UTF-8 or not allowed read with replacement characters, " +
+                        std::to_string(mended.deep) + " value(s) nested deeper than " + std::to_string(MAX_NESTING) +
+                        " levels read as null");
     auto values = StoredValue::fromJson(json).asMap();
     const bool dropped = dropUnknownKeys(*values, bytes);
     mData = values;
@@ -230,9 +225,12 @@ bool SharedObject::dropUnknownKeys(StoredValue::Map& values, const std::string& 
     std::string named = quotedKey(unknown.front());
     if (unknown.size() > 1)
         named += " and " + std::to_string(unknown.size() - 1) + " more";
-    std::filesystem::path aside = mPath;
-    aside += ".unknown-" + timeStamp();
-    const std::filesystem::path kept = keepCopy(mPath, bytes, aside);
+    std::filesystem::path kept = earlierCopy(mPath, bytes);
+    if (kept.empty()) {
+        std::filesystem::path aside = mPath;
+        aside += ".unknown-" + timeStamp();
+        kept = keepCopy(mPath, bytes, aside);
+    }
     if (kept.empty())
         Logger::error("store " + mPath.string() + " holds key(s) it does not know (" + named +
                       "); they could not be kept aside and are dropped");

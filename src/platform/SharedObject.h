@@ -16,18 +16,20 @@
 // the same object. Its owner names the top-level keys it uses (KnownKeys);
 // keys beyond them are no part of the store: they are not loaded, the file
 // that held them is kept as "NAME.json.unknown-<time>" and the store is
-// written again without them, once.
+// written again without them. The file is kept aside once: should the
+// rewrite fail, the next start finds its copy and makes no other.
 //
 // A file that cannot be parsed is renamed aside
 // ("NAME.json.corrupt-<time>"), reported, and the store starts empty; its
 // bytes are never overwritten. So is a file that is not a regular file (a
-// FIFO, a device), one larger than MAX_FILE_BYTES and one nested deeper than
-// MAX_NESTING: a store is small and a few levels deep, so such a file is no
-// store, and reading it whole could block, exhaust memory or the stack.
-// A file that is sound JSON but for single values (a number beyond a
-// double, a string with bytes that are not UTF-8) is read with those values
-// mended (null, replacement characters; see LenientJson), for the owner to
-// repair like any other bad value.
+// FIFO, a device) and one larger than MAX_FILE_BYTES: a store is small, so
+// such a file is no store, and reading it whole could block or exhaust
+// memory. A file that is sound JSON but for single values (a number beyond a
+// double, a string with bytes that are not UTF-8, an array or map nested
+// deeper than MAX_NESTING) is read with those values mended (null,
+// replacement characters; see LenientJson), for the owner to repair like any
+// other bad value; however deep the text nests, reading it takes no stack
+// per level.
 //
 // Opening a store also removes the temporary files that interrupted writes
 // of it left behind. flush() writes the whole store atomically, one
@@ -90,7 +92,8 @@ private:
     // Renames the file aside, reported with the reason; starts empty.
     void setAside(const std::string& reason);
     // Takes the keys the owner does not know out of `values`; when there
-    // were any (true), keeps the file's bytes aside.
+    // were any (true), keeps the file's bytes aside, unless a copy of them
+    // is kept already.
     bool dropUnknownKeys(StoredValue::Map& values, const std::string& bytes);
     // Logs a failed write unless the one before failed too.
     void reportFailure(const std::string& why);

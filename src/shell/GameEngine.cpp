@@ -11,6 +11,7 @@
 #include "shell/ILevelScreen.h"
 #include "shell/LevelRecord.h"
 #include "shell/Main.h"
+#include "shell/TopicStorageSuffixes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -39,15 +40,17 @@ StoredValue& elementOf(StoredValue::Array& array, std::size_t index, bool wantAr
     return array[index];
 }
 
-// The keys of the progress object: each plain (suffix 0) or followed by a
-// storage suffix.
+// The keys of the progress object: each plain (suffix 0) or followed by the
+// storage suffix of a topic of the current configuration. Keys of any other
+// suffix belong to no topic the child can choose, so they are not carried on.
 KnownKeys progressKeys()
 {
+    const std::vector<int> suffixes = TopicStorageSuffixes::of(AppSettings::mCurrentAppConfig.get());
     return KnownKeys()
-        .numbered(kGameProgress)
-        .numbered(kTotalNumberOfStars)
-        .numbered(kGameTaskRange)
-        .numbered(kGameTaskType);
+        .numbered(kGameProgress, suffixes)
+        .numbered(kTotalNumberOfStars, suffixes)
+        .numbered(kGameTaskRange, suffixes)
+        .numbered(kGameTaskType, suffixes);
 }
 
 KnownKeys appConfigKeys()

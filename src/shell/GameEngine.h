@@ -23,7 +23,10 @@ class SharedObject;
 // For the current suffix the level table and the star totals held here are
 // the very values the progress object holds, so a change in memory reaches
 // the disk with the next flush. Each store is opened with the keys it uses,
-// so keys of no use to the game are not carried on. Every value read from a
+// so keys of no use to the game are not carried on: the progress object's
+// keys are the plain ones and those of the storage suffixes of the current
+// configuration's topics (AppSettings::mCurrentAppConfig when the object is
+// opened). Every value read from a
 // store is checked for shape first; a wrong one is replaced by its default and reported, and the
 // rest of the store is kept. A star total is the stars its level records
 // hold: one beyond what 15 levels can hold, or one that disagrees with its

@@ -18,6 +18,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -123,6 +124,15 @@ TEST(DemoSession, FailsWhenAPictureOrTheStarIsNotWritten)
              fs::remove(pictures);
              std::ofstream(pictures) << "no folder";
              return nothing;
+         }},
+        {"a picture's name is held by a FIFO",
+         [&](const fs::path&, const fs::path& pictures) -> std::function<void()> {
+             const fs::path fifo = pictures / "01-selection.png";
+             EXPECT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+             return [fifo] {
+                 EXPECT_EQ(fs::symlink_status(fifo).type(), fs::file_type::fifo) << "replaced";
+                 fs::remove(fifo); // never opened: that would wait for a writer
+             };
          }},
         {"a full disk: room for the stores, none for a picture",
          [&](const fs::path&, const fs::path&) -> std::function<void()> {

@@ -2,7 +2,8 @@
 // their order under the background layers, the selection screen first, the
 // stage fitted, the notation of the device language, the recognizer worker
 // brought up once (or the game played on without it), the physics play
-// modes reached from the play-mode dialog, and the debug screenshot key.
+// modes reached from the play-mode dialog, the debug screenshot key, and
+// the progress store keeping every topic's progress and nothing else.
 #include "StartUpFixture.h"
 
 #include "handwriting/Board.h"
@@ -12,8 +13,10 @@
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/DebugScreenshots.h"
+#include "platform/FolderContents.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/NativeApplication.h"
+#include "platform/SharedObject.h"
 #include "platform/WorkerDomain.h"
 #include "shell/AppSettings.h"
 #include "shell/GameEngine.h"
@@ -22,8 +25,11 @@
 #include "views/SelectionView.h"
 
 #include <cairo.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -232,4 +238,52 @@ TEST_F(StartUpTest, TheScreenshotKeyWritesNumberedPicturesOnlyWithTheDebugAids)
     AppSettings::ENABLE_SCREEN_SHOTS = false;
     start();
     EXPECT_FALSE(NativeApplication::nativeApplication().hasEventListener(KeyboardEvent::KEY_DOWN));
+}
+
+// Every topic and play mode the selection screen offers keeps its won level
+// across starts. Keys of storage suffixes that no topic has (a hostile
+// "gameProgress999" of more than 900 KB among them) are not carried on: the
+// file that held them is kept aside once.
+TEST_F(StartUpTest, EveryTopicKeepsItsProgressAndSuffixesOfNoTopicAreNotCarriedOn)
+{
+    std::vector<int> suffixes{0};
+    {
+        Main& app = start();
+        const SelectionView& topics = *app.mSelectionView;
+        for (int topic = 1; topic <= topics.mNumberOfButtons; ++topic)
+            for (int suffix : topics.storageSuffixRow(topic))
+                suffixes.push_back(suffix);
+        for (int suffix : suffixes) {
+            AppSettings::GAME_STORAGE_SUFFIX = suffix;
+            app.mGameEngine->inializeForBundle();
+            app.mGameEngine->levelCompleted(0);
+        }
+    }
+    EXPECT_EQ(suffixes.size(), 6u * 7u + 1u);
+    startUp.reset();
+    SharedObject::closeAll();
+    AppSettings::GAME_STORAGE_SUFFIX = 0;
+
+    const std::filesystem::path file = dataDir.path() / "appData_076.json";
+    nlohmann::json progress = nlohmann::json::parse(readFile(file));
+    const std::vector<std::string> hostile = {"gameProgress999", "totalNumberOfStars25", "gameTaskRange0",
+                                              "gameTaskType300"};
+    for (const auto& key : hostile)
+        progress[key] = 1;
+    // As large as a store may still be read.
+    progress["gameProgress999"] = std::string(SharedObject::MAX_FILE_BYTES - progress.dump().size() - 1024, 'x');
+    std::ofstream(file) << progress.dump();
+    ASSERT_GT(std::filesystem::file_size(file), 900u * 1024u);
+    ASSERT_LE(std::filesystem::file_size(file), SharedObject::MAX_FILE_BYTES);
+
+    Main& app = start();
+    for (int suffix : suffixes)
+        EXPECT_EQ(app.mGameEngine->getTotalNumberOfStarsBundle(suffix), 1) << suffix;
+    const nlohmann::json kept = nlohmann::json::parse(readFile(file));
+    for (const auto& key : hostile)
+        EXPECT_FALSE(kept.contains(key)) << key;
+    int aside = 0;
+    for (const auto& name : filesIn(dataDir.path()))
+        aside += name.starts_with("appData_076.json.unknown-") ? 1 : 0;
+    EXPECT_EQ(aside, 1);
 }

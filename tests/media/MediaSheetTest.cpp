@@ -2,6 +2,7 @@
 #include "media/MediaSheet.h"
 #include "platform/AtomicFile.h"
 #include "platform/BitmapData.h"
+#include "platform/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The contact sheet: one 250 x 200 cell per image, ten to a row, each with a
@@ -57,4 +59,34 @@ TEST(MediaSheet, AnUnwritablePathFails)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the earlier sheet");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
     std::filesystem::remove_all(folder);
+}
+
+// `--media-sheet /dev/null`: a name that holds no regular file is refused
+// with the reason, and the device stays as it was. Every rename is refused
+// here as well, so that no fault could ever replace the device.
+TEST(MediaSheet, ADeviceIsRefusedAndLeftAsItWas)
+{
+    struct stat before {};
+    if (::lstat("/dev/null", &before) != 0 || !S_ISCHR(before.st_mode))
+        GTEST_SKIP() << "no /dev/null device here";
+    bool renamed = false;
+    AtomicFile::setRenameFunctionForTesting([&](const char*, const char*) {
+        renamed = true;
+        errno = EIO;
+        return -1;
+    });
+    bool written = true;
+    {
+        LogCapture log;
+        written = MediaSheet::render("/dev/null");
+        EXPECT_TRUE(log.contains("cannot replace /dev/null: it is a character device, not a regular file"));
+    }
+    AtomicFile::setRenameFunctionForTesting({});
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(renamed);
+    struct stat after {};
+    ASSERT_EQ(::lstat("/dev/null", &after), 0);
+    EXPECT_TRUE(S_ISCHR(after.st_mode));
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_FALSE(std::filesystem::exists("/dev/.null.tmp-" + std::to_string(::getpid()))) << "no file beside it";
 }

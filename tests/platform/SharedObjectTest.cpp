@@ -160,15 +160,8 @@ TEST(SharedObject, HostileFilesAreSetAsideAndTheStoreStartsEmpty)
         Make make;
     };
     const Case cases[] = {
-        {"nested 100000 deep",
-         [](const auto& path) {
-             writeFile(path, "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
-         }},
-        {"one level deeper than a store may be",
-         [](const auto& path) {
-             const std::size_t arrays = SharedObject::MAX_NESTING; // inside the outer object
-             writeFile(path, "{\"a\": " + std::string(arrays, '[') + std::string(arrays, ']') + "}");
-         }},
+        {"nested 100000 deep and never closed",
+         [](const auto& path) { writeFile(path, "{\"a\": " + std::string(100000, '[')); }},
         {"larger than a store may be",
          [](const auto& path) {
              writeFile(path, "{\"a\": \"" + std::string(SharedObject::MAX_FILE_BYTES, 'x') + "\"}");
@@ -348,16 +341,20 @@ TEST(SharedObject, AFailedSaveIsTriedOnceMoreAtShutdown)
     EXPECT_EQ(SharedObject::getLocal("appData_076")->data().at("stars").asInt(), 7);
 }
 
-// Keys the owner does not name are not carried on: the file that held them
-// is kept aside once, and the store is written again without them at once.
+// Keys the owner does not name (a stem with a number it did not name among
+// them) are not carried on: the file that held them is kept aside once, and
+// the store is written again without them at once.
 TEST(SharedObject, KeysTheOwnerDoesNotKnowAreKeptAsideOnceAndNotCarriedOn)
 {
-    const KnownKeys known = KnownKeys().name("selectedApp").numbered("gameProgress");
+    const KnownKeys known = KnownKeys().name("selectedApp").numbered("gameProgress", {0, 7, -3, 2147483647});
     const std::vector<std::string> knownNames = {"selectedApp", "gameProgress", "gameProgress7", "gameProgress-3",
                                                  "gameProgress2147483647"};
-    const std::vector<std::string> unknownNames = {"bulk",          "gameProgress07", "gameProgressX",
-                                                   "gameProgress0", "gameProgress+7", "gameProgress2147483648",
-                                                   "selectedApp1",  "gameprogress7"};
+    const std::vector<std::string> unknownNames = {
+        "bulk",           "gameProgress07", "gameProgressX",   "gameProgress0",      "gameProgress+7",
+        "gameProgress70", "gameProgress8",  "selectedApp1",    "gameprogress7",      "gameProgress2147483648",
+        "gameProgress-7", "gameProgress 7", "gameProgress999", "totalNumberOfStars7"};
+    // An owner whose stem has no numbers knows none of its keys, not all keys.
+    EXPECT_FALSE(KnownKeys().numbered("gameProgress", {}).contains("bulk"));
     TempDataDir dir;
     const auto path = dir.path() / "appData_076.json";
     nlohmann::json file = nlohmann::json::object();
@@ -401,6 +398,50 @@ TEST(SharedObject, KeysTheOwnerDoesNotKnowAreKeptAsideOnceAndNotCarriedOn)
     EXPECT_EQ(filesIn(dir.path()).size(), 2u);
 }
 
+// On a full disk the store cannot be written again without the keys it does
+// not know, so every start finds them again: the file is still kept aside
+// once, under one name. A file with other bytes gets a copy of its own.
+TEST(SharedObject, AFileIsKeptAsideOnceWhenItsRewriteKeepsFailing)
+{
+    const KnownKeys known = KnownKeys().name("stars");
+    TempDataDir dir;
+    const auto path = dir.path() / "appData_076.json";
+    const auto copies = [&] {
+        std::vector<std::string> kept;
+        for (const auto& file : filesIn(dir.path()))
+            if (file.filename().string().starts_with("appData_076.json.unknown-"))
+                kept.push_back(readFile(file));
+        return kept;
+    };
+    const std::string bytes = R"({"stars": 3, "theirs": [1, 2]})";
+    writeFile(path, bytes);
+    AtomicFile::setRenameFunctionForTesting([](const char*, const char*) {
+        errno = ENOSPC;
+        return -1;
+    });
+    Logger::setSink([](Logger::Level, const std::string&) {});
+    for (int start = 0; start < 3; ++start) {
+        SharedObject::closeAll();
+        auto store = SharedObject::getLocal("appData_076", known);
+        EXPECT_EQ(store->data().size(), 1u);
+        EXPECT_EQ(store->data()["stars"].asInt(), 3);
+    }
+    AtomicFile::setRenameFunctionForTesting({});
+    Logger::setSink({});
+    EXPECT_EQ(readFile(path), bytes) << "never written";
+    EXPECT_EQ(copies(), std::vector<std::string>{bytes});
+
+    SharedObject::closeAll();
+    const std::string other = R"({"stars": 4, "theirs": [1, 2, 3]})";
+    std::filesystem::remove(path); // a new file: the kept copy may share the old one's bytes on disk
+    writeFile(path, other);
+    LogCapture log;
+    SharedObject::getLocal("appData_076", known);
+    auto kept = copies();
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{bytes, other}));
+}
+
 // A file that is sound JSON but for one value is no bad file: the value is
 // read as a bad value of its own (null, or a string with replacement
 // characters) and everything else is kept, whether the value sits in a
@@ -413,6 +454,14 @@ TEST(SharedObject, OneBadValueInSoundJsonIsReadAsABadValueNotABadFile)
         StoredValue read;  // what the store reads in its place
     };
     const std::string replacement = "\xEF\xBF\xBD";
+    // What a value nested too deep is read as: arrays as deep as a store may
+    // be (the key's map is the first level) around a null.
+    StoredValue cutShort;
+    for (int level = 2; level <= SharedObject::MAX_NESTING; ++level)
+        cutShort = StoredValue::arrayOf({cutShort});
+    const auto nested = [](std::size_t arrays, const std::string& inside) {
+        return std::string(arrays, '[') + inside + std::string(arrays, ']');
+    };
     const Case cases[] = {
         {"a number beyond a double", "1e400", StoredValue()},
         {"a negative number beyond a double", "-1.5E+999", StoredValue()},
@@ -430,41 +479,66 @@ TEST(SharedObject, OneBadValueInSoundJsonIsReadAsABadValueNotABadFile)
         {"bad values nested in a record", "[[0, true, 1e400, 0], [\"\xff\", true]]",
          StoredValue::arrayOf({StoredValue::arrayOf({0, true, StoredValue(), 0}),
                                StoredValue::arrayOf({StoredValue(replacement), true})})},
+        {"arrays one level deeper than a store may be", nested(SharedObject::MAX_NESTING, ""), cutShort},
+        {"a map one level deeper than a store may be", nested(SharedObject::MAX_NESTING - 1, "{\"a\": 1}"), cutShort},
+        {"arrays 100000 deep", nested(100000, "1"), cutShort},
+        {"a number beyond a double beside arrays 100000 deep",
+         nested(SharedObject::MAX_NESTING - 2, "[1e400, " + nested(100000, "") + "]"),
+         [&] {
+             StoredValue value = StoredValue::arrayOf({StoredValue(), StoredValue()});
+             for (int level = 3; level <= SharedObject::MAX_NESTING; ++level)
+                 value = StoredValue::arrayOf({value});
+             return value;
+         }()},
     };
-    const KnownKeys known = KnownKeys().numbered("gameProgress").name("stars");
+    const KnownKeys known = KnownKeys().numbered("gameProgress", {1, 7}).name("stars");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         for (const char* key : {"gameProgress7", "notOurs"}) {
-            SCOPED_TRACE(key);
-            TempDataDir dir;
-            writeFile(dir.path() / "appData_076.json", "{\"stars\": 3, \"" + std::string(key) + "\": " + c.value +
-                                                           ", \"note\": \"x\xfey\", \"gameProgress1\": [1, 2e999]}");
-            LogCapture log;
-            auto store = SharedObject::getLocal("appData_076", known);
-            EXPECT_FALSE(log.contains("corrupt"));
-            EXPECT_EQ(store->data()["stars"].asInt(), 3);
-            EXPECT_TRUE(store->data()["gameProgress1"] == StoredValue::arrayOf({1, StoredValue()}));
-            if (std::string(key) == "notOurs") {
-                EXPECT_EQ(store->data().count(key), 0u);
-            } else {
-                EXPECT_TRUE(store->data()[key] == c.read)
-                    << nlohmann::json(store->data()[key].toJson())
-                           .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            for (const bool alone : {true, false}) {
+                SCOPED_TRACE(std::string(key) + (alone ? ", the only bad value" : ", beside other bad values"));
+                TempDataDir dir;
+                const std::string rest =
+                    alone ? ", \"gameProgress1\": [1, 2]}" : ", \"note\": \"x\xfey\", \"gameProgress1\": [1, 2e999]}";
+                writeFile(dir.path() / "appData_076.json",
+                          "{\"stars\": 3, \"" + std::string(key) + "\": " + c.value + rest);
+                LogCapture log;
+                auto store = SharedObject::getLocal("appData_076", known);
+                EXPECT_FALSE(log.contains("corrupt"));
+                EXPECT_EQ(store->data()["stars"].asInt(), 3);
+                EXPECT_TRUE(store->data()["gameProgress1"] == StoredValue::arrayOf({1, alone ? 2 : StoredValue()}));
+                if (std::string(key) == "notOurs") {
+                    EXPECT_EQ(store->data().count(key), 0u);
+                } else {
+                    EXPECT_TRUE(store->data()[key] == c.read)
+                        << nlohmann::json(store->data()[key].toJson())
+                               .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+                }
+                for (const auto& file : filesIn(dir.path()))
+                    EXPECT_EQ(file.filename().string().find("corrupt"), std::string::npos) << file;
             }
-            for (const auto& file : filesIn(dir.path()))
-                EXPECT_EQ(file.filename().string().find("corrupt"), std::string::npos) << file;
         }
     }
 }
 
-// Text that is no JSON for other reasons stays a bad file, mended or not.
+// Text that is no JSON for other reasons stays a bad file, mended or not,
+// also when the fault lies deeper than what is kept of a value.
 TEST(SharedObject, MendingValuesDoesNotMakeBrokenTextJson)
 {
-    for (const std::string bytes : {"{\"a\": 1e400", "{\"a\": \"\xff}", "{\"a\": 01}", "{\"a\": 1e400 2}",
-                                    "{\"a\": [1e400,]}", "{\"a\": -}", "{\"a\": 1.e5}"}) {
+    const std::string deep(SharedObject::MAX_NESTING + 8, '[');
+    const std::vector<std::string> texts = {"{\"a\": 1e400",
+                                            "{\"a\": \"\xff}",
+                                            "{\"a\": 01}",
+                                            "{\"a\": 1e400 2}",
+                                            "{\"a\": [1e400,]}",
+                                            "{\"a\": -}",
+                                            "{\"a\": 1.e5}",
+                                            "{\"a\": " + deep + "1,,2" + std::string(deep.size(), ']') + "}",
+                                            "{\"a\": " + deep + "1e400" + std::string(deep.size() - 1, ']') + "}"};
+    for (const std::string& bytes : texts) {
         SCOPED_TRACE(bytes);
         LenientJson::Mended mended;
-        EXPECT_TRUE(LenientJson::parse(bytes, mended).is_discarded());
+        EXPECT_TRUE(LenientJson::parse(bytes, SharedObject::MAX_NESTING, mended).is_discarded());
         TempDataDir dir;
         writeFile(dir.path() / "appData_076.json", bytes);
         LogCapture log;

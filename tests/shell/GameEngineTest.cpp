@@ -9,9 +9,12 @@
 #include "platform/Logger.h"
 #include "platform/NativeApplication.h"
 #include "platform/SharedObject.h"
+#include "shell/AppConfig.h"
 #include "shell/AppSettings.h"
 #include "shell/ILevelScreen.h"
 #include "shell/Main.h"
+
+#include "ProductSettingsGuard.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -68,6 +71,9 @@ protected:
         fs::create_directories(mDir);
         DataDirectory::setOverride(mDir);
         SharedObject::closeAll();
+        // The product's topics: the progress store keeps the keys of their
+        // storage suffixes.
+        AppSettings::mCurrentAppConfig = std::make_shared<AppConfig>();
         AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX = "_076";
         app->mViewPorts.levelScreen = &levelScreen;
     }
@@ -79,6 +85,7 @@ protected:
         AtomicFile::setRenameFunctionForTesting({});
         Capabilities::setDebugger(false);
         Logger::setSink({});
+        AppSettings::mCurrentAppConfig = nullptr;
         AppSettings::UNIQUE_SHARED_OBJECT_SUFFIX = "";
         AppSettings::GAME_STORAGE_SUFFIX = 0;
         AppSettings::USE_RANGE_1 = AppSettings::USE_RANGE_2 = true;
@@ -119,6 +126,7 @@ protected:
         engine.inializeForBundle();
     }
 
+    ProductSettingsGuard productSettings;
     HeadlessRuntime runtime;
     std::shared_ptr<Main> app = std::make_shared<Main>();
     FakeLevelScreen levelScreen;
@@ -715,9 +723,9 @@ TEST_F(GameEngineTest, EveryTopicAtFullProgressIsWrittenAndReadBack)
     EXPECT_EQ(warnings.size(), 0u);
 }
 
-// A value out of range or a byte that is not UTF-8 in an otherwise sound
-// file is a bad value of its own record, repaired like any other; the rest
-// of the file, every other star included, is kept.
+// A value out of range, a byte that is not UTF-8 or a value nested far too
+// deep in an otherwise sound file is a bad value of its own record, repaired
+// like any other; the rest of the file, every other star included, is kept.
 TEST_F(GameEngineTest, OneBadValueCostsOnlyItsOwnRecord)
 {
     struct Case {
@@ -727,6 +735,7 @@ TEST_F(GameEngineTest, OneBadValueCostsOnlyItsOwnRecord)
     const Case cases[] = {
         {"a star count beyond a double", "1e400"},
         {"a star count holding a byte that is not UTF-8", "\"\xff\""},
+        {"a star count nested 100000 deep", std::string(100000, '[') + "1" + std::string(100000, ']')},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
