@@ -6,45 +6,42 @@
 #include "platform/BitmapData.h"
 #include "platform/Logger.h"
 
-#include <cairo.h>
-
-#include <cstring>
 #include <string>
 #include <unordered_map>
 
 namespace {
 
-// Decodes the embedded PNG into a bitmap; null when the build embedded none.
-std::shared_ptr<BitmapData> decode(std::string_view file)
+// The embedded PNG as a bitmap of its size whose pixels are decoded when
+// they are first used; null when the build embedded none or the bytes are no PNG.
+std::shared_ptr<BitmapData> undecoded(const std::string& file)
 {
     const EmbeddedFile* f = EmbeddedFiles::find(file);
-    cairo_surface_t* s = f ? PngDecoder::decodeToSurface(f->data, f->size) : nullptr;
-    if (!s)
+    int width = 0, height = 0;
+    if (!f || !PngDecoder::readSize(f->data, f->size, width, height) || width > BitmapData::MAX_SIDE ||
+        height > BitmapData::MAX_SIDE)
         return nullptr;
-    cairo_surface_flush(s);
-    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    auto data = std::make_shared<BitmapData>(w, h, true, 0x00000000);
-    const unsigned char* src = cairo_image_surface_get_data(s);
-    int srcStride = cairo_image_surface_get_stride(s);
-    std::uint32_t* dst = data->pixelsPremultiplied();
-    for (int y = 0; y < h; ++y)
-        std::memcpy(dst + y * data->strideWords(), src + y * srcStride, static_cast<std::size_t>(w) * 4);
-    data->markDirty();
-    cairo_surface_destroy(s);
-    return data;
+    return std::make_shared<BitmapData>(width, height, [f, file] {
+        cairo_surface_t* s = PngDecoder::decodeToSurface(f->data, f->size);
+        if (!s)
+            Logger::error("media: the embedded image " + file + " cannot be decoded");
+        return s;
+    });
 }
 
-// Each image is decoded once, on its first making; every making then copies
-// the decoded pixels, so physics games can make images at 60 frames per
-// second without touching a file or a decoder. Main thread only.
-std::shared_ptr<BitmapData> decoded(std::string_view file)
+// One master per image, never written: every making shares its pixels,
+// so physics games can make images at 60 frames per second without
+// touching a file, a decoder or a copy. It is decoded when some making's
+// pixels are first used (most images wait until their screen shows), and
+// a making gets pixels of its own when it is written (tinted). Main
+// thread only.
+std::shared_ptr<BitmapData> master(std::string_view file)
 {
     static std::unordered_map<std::string, std::shared_ptr<BitmapData>> cache;
     std::string key(file);
     auto it = cache.find(key);
     if (it != cache.end())
         return it->second;
-    auto data = decode(file);
+    auto data = undecoded(key);
     if (!data)
         Logger::error("media: no embedded image " + key + "; a transparent pixel stands in");
     cache.emplace(key, data);
@@ -55,10 +52,10 @@ std::shared_ptr<BitmapData> decoded(std::string_view file)
 
 std::shared_ptr<BitmapData> ImageClass::makeBitmapData() const
 {
-    auto master = decoded(mFile);
-    if (!master)
+    auto m = master(mFile);
+    if (!m)
         return std::make_shared<BitmapData>(1, 1, true, 0x00000000);
-    return master->clone();
+    return m->clone();
 }
 
 std::shared_ptr<Bitmap> ImageClass::make() const

@@ -1,7 +1,8 @@
 #pragma once
-// An embedded image of the catalogue. Making it gives a new Bitmap over its
-// own copy of the pixels (callers tint them per pixel), at (0, 0), smoothing
-// off, pixel snapping "auto".
+// An embedded image of the catalogue. Making it gives a new Bitmap with
+// pixels of its own (callers tint them per pixel), at (0, 0), smoothing off,
+// pixel snapping "auto". The pixels are shared with the other makings until
+// one is written, and decoded when first used.
 
 #include <memory>
 #include <string_view>
@@ -17,7 +18,7 @@ public:
 
     std::shared_ptr<Bitmap> make() const;
     std::shared_ptr<Bitmap> operator()() const { return make(); }
-    // A new copy of the pixels alone, for drawing into other bitmaps.
+    // A new BitmapData alone, for drawing into other bitmaps.
     std::shared_ptr<BitmapData> makeBitmapData() const;
 
 private:

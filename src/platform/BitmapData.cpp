@@ -7,6 +7,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "platform/ChangeCounter.h"
 #include "platform/DisplayObject.h"
@@ -55,48 +56,98 @@ IntRect clipRect(const Rectangle& r, int w, int h)
             static_cast<int>(std::max(y0, y1))};
 }
 
+// The colour change of the pixels of c (premultiplied, `stride` words a row).
+void transformPixels(std::uint32_t* px, int stride, const IntRect& c, const ColorTransform& ct, bool transparent)
+{
+    for (int y = c.y0; y < c.y1; ++y)
+        for (int x = c.x0; x < c.x1; ++x) {
+            std::uint32_t v = ct.apply(unpremultiply(px[y * stride + x]));
+            if (!transparent)
+                v |= 0xFF000000u;
+            px[y * stride + x] = premultiply(v);
+        }
+}
+
+// Pixels of one colour, written when they are first used. The memory is
+// had now (the system hands out its pages when they are first written), so
+// a bitmap too large for it fails here and not on its first drawing.
+PixelStore::Source filledLater(int width, int height, std::uint32_t argb)
+{
+    std::shared_ptr<cairo_surface_t> blank(PixelStore::blank(width, height), cairo_surface_destroy);
+    return [blank, height, value = premultiply(argb)] {
+        cairo_surface_t* s = blank.get();
+        auto* px = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s));
+        const int stride = cairo_image_surface_get_stride(s) / 4;
+        std::fill(px, px + static_cast<std::size_t>(stride) * height, value);
+        cairo_surface_mark_dirty(s);
+        return cairo_surface_reference(s);
+    };
+}
+
 } // namespace
 
-BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
-    : mWidth(width), mHeight(height), mTransparent(transparent), mVersion(ChangeCounter::next())
+BitmapData::BitmapData(int width, int height, bool transparent, std::shared_ptr<PixelStore> pixels)
+    : mWidth(width), mHeight(height), mTransparent(transparent), mPixels(std::move(pixels)),
+      mVersion(ChangeCounter::next())
 {
     if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE)
         throw std::invalid_argument("BitmapData: invalid size " + std::to_string(width) + " x " +
                                     std::to_string(height));
-    mSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(mSurface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(mSurface);
-        mSurface = nullptr;
-        throw std::runtime_error("BitmapData: out of memory");
-    }
-    if (!transparent)
-        fillColor |= 0xFF000000u;
-    if (fillColor != 0)
-        fillRect(rect(), fillColor);
 }
 
-BitmapData::~BitmapData()
+BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
+    : BitmapData(width, height, transparent, std::shared_ptr<PixelStore>())
 {
-    if (mSurface)
-        cairo_surface_destroy(mSurface);
+    if (!transparent)
+        fillColor |= 0xFF000000u;
+    mPixels = fillColor == 0 ? std::make_shared<PixelStore>(PixelStore::blank(width, height))
+                             : std::make_shared<PixelStore>(width, height, filledLater(width, height, fillColor));
+    changed();
+}
+
+BitmapData::BitmapData(int width, int height, PixelStore::Source source)
+    : BitmapData(width, height, true, std::make_shared<PixelStore>(width, height, std::move(source)))
+{
+}
+
+BitmapData::~BitmapData() = default;
+
+cairo_surface_t* BitmapData::surface() const
+{
+    return mPixels ? mPixels->surface() : nullptr;
+}
+
+cairo_surface_t* BitmapData::surfaceForWriting()
+{
+    ownPixels();
+    return surface();
+}
+
+void BitmapData::ownPixels()
+{
+    if (mPixels && mPixels.use_count() > 1)
+        mPixels = mPixels->copy();
 }
 
 std::uint32_t* BitmapData::pixelsPremultiplied()
 {
-    if (!mSurface)
-        return nullptr;
-    cairo_surface_flush(mSurface);
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(mSurface));
+    ownPixels();
+    return const_cast<std::uint32_t*>(std::as_const(*this).pixelsPremultiplied());
 }
 
 const std::uint32_t* BitmapData::pixelsPremultiplied() const
 {
-    return const_cast<BitmapData*>(this)->pixelsPremultiplied();
+    cairo_surface_t* s = surface();
+    if (!s)
+        return nullptr;
+    cairo_surface_flush(s);
+    return reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(s));
 }
 
 int BitmapData::strideWords() const
 {
-    return mSurface ? cairo_image_surface_get_stride(mSurface) / 4 : 0;
+    cairo_surface_t* s = surface();
+    return s ? cairo_image_surface_get_stride(s) / 4 : 0;
 }
 
 void BitmapData::changed()
@@ -106,11 +157,16 @@ void BitmapData::changed()
 
 void BitmapData::changed(int x0, int y0, int x1, int y1)
 {
+    if (mPixels && mPixels->made())
+        cairo_surface_mark_dirty(mPixels->surface());
+    newVersion(x0, y0, x1, y1);
+}
+
+void BitmapData::newVersion(int x0, int y0, int x1, int y1)
+{
     // Enough to tell a window's picture what changed between its frames.
     constexpr std::size_t kKeptChanges = 16;
     mVersion = ChangeCounter::next();
-    if (mSurface)
-        cairo_surface_mark_dirty(mSurface);
     if (mChanges.size() == kKeptChanges) {
         Change& merged = mChanges[1];
         const Change& oldest = mChanges[0];
@@ -136,7 +192,7 @@ void BitmapData::markDirty()
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const
 {
-    if (!mSurface || x < 0 || y < 0 || x >= mWidth || y >= mHeight)
+    if (!mPixels || x < 0 || y < 0 || x >= mWidth || y >= mHeight)
         return 0;
     return unpremultiply(pixelsPremultiplied()[y * strideWords() + x]);
 }
@@ -148,7 +204,7 @@ std::uint32_t BitmapData::getPixel(int x, int y) const
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
 {
-    if (!mSurface || x < 0 || y < 0 || x >= mWidth || y >= mHeight)
+    if (!mPixels || x < 0 || y < 0 || x >= mWidth || y >= mHeight)
         return;
     if (!mTransparent)
         argb |= 0xFF000000u;
@@ -158,7 +214,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb)
 
 void BitmapData::setPixel(int x, int y, std::uint32_t rgb)
 {
-    if (!mSurface || x < 0 || y < 0 || x >= mWidth || y >= mHeight)
+    if (!mPixels || x < 0 || y < 0 || x >= mWidth || y >= mHeight)
         return;
     std::uint32_t* p = pixelsPremultiplied() + y * strideWords() + x;
     std::uint32_t a = unpremultiply(*p) & 0xFF000000u;
@@ -169,7 +225,7 @@ void BitmapData::setPixel(int x, int y, std::uint32_t rgb)
 void BitmapData::fillRect(const Rectangle& r, std::uint32_t argb)
 {
     IntRect c = clipRect(r, mWidth, mHeight);
-    if (!mSurface || c.empty())
+    if (!mPixels || c.empty())
         return;
     if (!mTransparent)
         argb |= 0xFF000000u;
@@ -185,7 +241,7 @@ std::vector<std::uint32_t> BitmapData::getVector(const Rectangle& r) const
 {
     std::vector<std::uint32_t> out;
     IntRect c = clipRect(r, mWidth, mHeight);
-    if (!mSurface || c.empty())
+    if (!mPixels || c.empty())
         return out;
     out.reserve(static_cast<std::size_t>(c.x1 - c.x0) * (c.y1 - c.y0));
     const std::uint32_t* px = pixelsPremultiplied();
@@ -199,7 +255,7 @@ std::vector<std::uint32_t> BitmapData::getVector(const Rectangle& r) const
 void BitmapData::setVector(const Rectangle& r, const std::vector<std::uint32_t>& pixels)
 {
     IntRect c = clipRect(r, mWidth, mHeight);
-    if (!mSurface || c.empty())
+    if (!mPixels || c.empty())
         return;
     std::uint32_t* px = pixelsPremultiplied();
     int s = strideWords();
@@ -226,7 +282,7 @@ void BitmapData::setVector(const Rectangle& r, const std::vector<std::uint32_t>&
 
 void BitmapData::copyPixels(const BitmapData& src, const Rectangle& srcRect, const Point& destPoint, bool mergeAlpha)
 {
-    if (!mSurface || !src.mSurface)
+    if (!mPixels || !src.mPixels)
         return;
     // Clip the source rectangle to the source, then shift to the destination
     // and clip there.
@@ -286,9 +342,9 @@ static void paintBitmap(cairo_t* cr, const BitmapData& source, const ColorTransf
 void BitmapData::draw(const DisplayObject& source, const Matrix& m, const ColorTransform& ct,
                       const std::optional<Rectangle>& clip, bool smoothing)
 {
-    if (!mSurface)
+    if (!mPixels)
         return;
-    cairo_t* cr = cairo_create(mSurface);
+    cairo_t* cr = cairo_create(surfaceForWriting());
     if (clip) {
         cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
         cairo_clip(cr);
@@ -314,7 +370,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& m, const ColorT
 void BitmapData::draw(const BitmapData& source, const Matrix& m, const ColorTransform& ct,
                       const std::optional<Rectangle>& clip, bool smoothing)
 {
-    if (!mSurface || !source.mSurface)
+    if (!mPixels || !source.mPixels)
         return;
     std::shared_ptr<BitmapData> keep;
     const BitmapData* src = &source;
@@ -322,7 +378,7 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, const ColorTran
         keep = clone();
         src = keep.get();
     }
-    cairo_t* cr = cairo_create(mSurface);
+    cairo_t* cr = cairo_create(surfaceForWriting());
     if (clip) {
         cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
         cairo_clip(cr);
@@ -338,48 +394,47 @@ void BitmapData::draw(const BitmapData& source, const Matrix& m, const ColorTran
 void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct)
 {
     IntRect c = clipRect(r, mWidth, mHeight);
-    if (!mSurface || c.empty())
+    if (!mPixels || c.empty())
         return;
-    std::uint32_t* px = pixelsPremultiplied();
-    int s = strideWords();
-    for (int y = c.y0; y < c.y1; ++y)
-        for (int x = c.x0; x < c.x1; ++x) {
-            std::uint32_t v = ct.apply(unpremultiply(px[y * s + x]));
-            if (!mTransparent)
-                v |= 0xFF000000u;
-            px[y * s + x] = premultiply(v);
-        }
+    if (mPixels->made()) {
+        transformPixels(pixelsPremultiplied(), strideWords(), c, ct, mTransparent);
+    } else {
+        // Pixels nobody has looked at yet: the change waits with them.
+        mPixels = std::make_shared<PixelStore>(
+            mWidth, mHeight, [base = mPixels, c, ct, transparent = mTransparent]() -> cairo_surface_t* {
+                cairo_surface_t* s = base->copySurface();
+                transformPixels(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s)),
+                                cairo_image_surface_get_stride(s) / 4, c, ct, transparent);
+                cairo_surface_mark_dirty(s);
+                return s;
+            });
+    }
     changed(c.x0, c.y0, c.x1, c.y1);
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const
 {
-    if (!mSurface)
+    if (!mPixels)
         return nullptr;
-    auto c = std::make_shared<BitmapData>(mWidth, mHeight, mTransparent, 0);
-    const std::uint32_t* sp = pixelsPremultiplied();
-    std::uint32_t* dp = c->pixelsPremultiplied();
-    std::memcpy(dp, sp, static_cast<std::size_t>(strideWords()) * 4 * mHeight);
-    c->changed();
+    std::shared_ptr<BitmapData> c(new BitmapData(mWidth, mHeight, mTransparent, mPixels));
+    c->newVersion(0, 0, mWidth, mHeight);
     return c;
 }
 
 void BitmapData::dispose()
 {
-    if (mSurface)
-        cairo_surface_destroy(mSurface);
-    mSurface = nullptr;
+    mPixels.reset();
     mWidth = mHeight = 0;
     mVersion = ChangeCounter::next();
 }
 
 bool BitmapData::savePng(const std::string& path) const
 {
-    if (!mSurface) {
+    if (!mPixels) {
         Runtime::log("savePng: bitmap disposed: " + path);
         return false;
     }
-    return PngFile::write(mSurface, path);
+    return PngFile::write(surface(), path);
 }
 
 std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path)
@@ -400,7 +455,7 @@ std::shared_ptr<BitmapData> BitmapData::loadPng(const std::string& path)
         cairo_surface_destroy(s);
         return nullptr;
     }
-    cairo_t* cr = cairo_create(bd->surface());
+    cairo_t* cr = cairo_create(bd->surfaceForWriting());
     cairo_set_source_surface(cr, s, 0, 0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);

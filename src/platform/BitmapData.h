@@ -7,6 +7,7 @@
 
 #include "platform/ColorTransform.h"
 #include "platform/Matrix.h"
+#include "platform/PixelStore.h"
 #include "platform/Point.h"
 #include "platform/Rectangle.h"
 
@@ -19,11 +20,19 @@ class DisplayObject;
 // std::shared_ptr. Rectangles are clipped to the bitmap. Sizes must be 1 to
 // 8192 per side (std::invalid_argument otherwise). After dispose() the
 // bitmap is 0 x 0 and every operation does nothing.
+//
+// A clone shares its original's pixels until either writes; every write
+// gives the writer pixels of its own first. Pixels are made when first read
+// or written: a fill colour is written then, a source (a decoder) called
+// then, and a colour transform of pixels not yet made waits with them.
 class BitmapData {
 public:
     static constexpr int MAX_SIDE = 8192;
 
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0xFFFFFFFF);
+    // A transparent bitmap whose pixels `source` makes when they are first
+    // used (see PixelStore).
+    BitmapData(int width, int height, PixelStore::Source source);
     ~BitmapData();
     BitmapData(const BitmapData&) = delete;
     BitmapData& operator=(const BitmapData&) = delete;
@@ -65,7 +74,7 @@ public:
             --mLockDepth;
     }
     void dispose();
-    bool disposed() const { return mSurface == nullptr; }
+    bool disposed() const { return mPixels == nullptr; }
 
     // Writes the bitmap as PNG through a temporary file renamed into place,
     // so a failed write leaves no truncated picture; false (and a log line)
@@ -74,12 +83,17 @@ public:
     // Reads a PNG file; null (and a log line) on failure.
     static std::shared_ptr<BitmapData> loadPng(const std::string& path);
 
-    // Raw access for the renderer and bulk code: premultiplied ARGB32.
-    cairo_surface_t* surface() const { return mSurface; }
+    // Raw access for the renderer and bulk code: premultiplied ARGB32; null
+    // once disposed. The read-only surface may be shared with clones: never
+    // draw into it.
+    cairo_surface_t* surface() const;
+    // The surface to draw into, this bitmap's own.
+    cairo_surface_t* surfaceForWriting();
+    // Pixels to write (this bitmap's own) and to read (maybe shared).
     std::uint32_t* pixelsPremultiplied();
     const std::uint32_t* pixelsPremultiplied() const;
     int strideWords() const;
-    // Call after writing through pixelsPremultiplied() or surface().
+    // Call after writing through pixelsPremultiplied() or surfaceForWriting().
     void markDirty();
     // Grows on every change (renderers compare it); no two bitmaps of the
     // process share a version. Writing pixels as they are is no change.
@@ -90,10 +104,15 @@ public:
     Rectangle changedSince(std::uint64_t version) const;
 
 private:
+    BitmapData(int width, int height, bool transparent, std::shared_ptr<PixelStore> pixels);
+    // Gives this bitmap pixels no other bitmap shares, before a write.
+    void ownPixels();
     // A change of pixels x0 <= x < x1, y0 <= y < y1 (the whole bitmap
     // without arguments).
     void changed();
     void changed(int x0, int y0, int x1, int y1);
+    // The version and its record of a change, without touching the pixels.
+    void newVersion(int x0, int y0, int x1, int y1);
     struct Change {
         std::uint64_t version; // the version it made
         int x0, y0, x1, y1;
@@ -103,7 +122,7 @@ private:
     int mWidth;
     int mHeight;
     bool mTransparent;
-    cairo_surface_t* mSurface = nullptr;
+    std::shared_ptr<PixelStore> mPixels;
     int mLockDepth = 0;
     std::uint64_t mVersion;
 };

@@ -597,7 +597,7 @@ std::shared_ptr<BitmapData> Runtime::renderToBitmap(double scale) const
     int w = std::max(1, static_cast<int>(std::lround(mStage->stageWidth() * scale)));
     int h = std::max(1, static_cast<int>(std::lround(mStage->stageHeight() * scale)));
     auto bd = std::make_shared<BitmapData>(w, h, true, 0);
-    renderToSurface(bd->surface(), scale);
+    renderToSurface(bd->surfaceForWriting(), scale);
     bd->markDirty();
     return bd;
 }

@@ -229,13 +229,12 @@ void AppSettings::updateColor(const std::shared_ptr<Bitmap>& image, uint32_t col
         Logger::warning("updateColor: no image to tint");
         return;
     }
+    // Every pixel takes the colour and keeps its alpha; one colour change of
+    // the whole bitmap, so pixels nobody has looked at yet stay undecoded.
     BitmapData& data = *image->bitmapData();
-    const uint32_t rgb = color & 0xFFFFFF;
-    data.lock();
-    for (int x = 0; x < data.width(); ++x)
-        for (int y = 0; y < data.height(); ++y)
-            data.setPixel32(x, y, (data.getPixel32(x, y) & 0xFF000000u) | rgb);
-    data.unlock();
+    ColorTransform tint;
+    tint.setColor(color & 0xFFFFFF);
+    data.colorTransform(data.rect(), tint);
 }
 
 std::shared_ptr<Sprite> AppSettings::drawOneBitmapOverAnotherSprite(const std::shared_ptr<Bitmap>& imageBottom,

@@ -1,14 +1,18 @@
 #include "media/AssetFactory.h"
 #include "media/EmbeddedFiles.h"
 #include "media/ExtraMedia.h"
+#include "media/PngDecoder.h"
 #include "platform/Bitmap.h"
 #include "platform/BitmapData.h"
 #include "platform/SoundFormat.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -179,6 +183,74 @@ TEST(AssetFactory, TwoMakesOfOneNameDoNotSharePixels)
     EXPECT_EQ(first->bitmapData()->getPixel32(cx, cy), 0xFF123456u);
     EXPECT_EQ(second->bitmapData()->getPixel32(cx, cy), original);
     EXPECT_EQ(AssetFactory::ImgBtnClose.make()->bitmapData()->getPixel32(cx, cy), original);
+}
+
+// Makings share the decoded pixels: a physics game making a bird per shot
+// copies nothing until it tints one.
+TEST(AssetFactory, MakingsShareTheDecodedPixelsUntilOneIsWritten)
+{
+    auto first = AssetFactory::Bird.makeBitmapData();
+    auto second = AssetFactory::Bird.make()->bitmapData();
+    const BitmapData& readFirst = *first;
+    const BitmapData& readSecond = *second;
+    EXPECT_EQ(readFirst.pixelsPremultiplied(), readSecond.pixelsPremultiplied());
+    const auto original = second->getVector(second->rect());
+    first->colorTransform(first->rect(), ColorTransform(0, 0, 0, 1, 200, 10, 10, 0));
+    EXPECT_NE(readFirst.pixelsPremultiplied(), readSecond.pixelsPremultiplied());
+    EXPECT_NE(first->getVector(first->rect()), original);
+    EXPECT_EQ(second->getVector(second->rect()), original);
+    auto later = AssetFactory::Bird.makeBitmapData();
+    EXPECT_EQ(later->getVector(later->rect()), original);
+}
+
+// A made image knows its size from the picture's header before it is
+// decoded; the decoded pixels must then have exactly that size, in the
+// bitmaps' format, or the image would show transparent.
+TEST(AssetFactory, EveryPictureHeaderGivesTheSizeOfItsDecodedPixels)
+{
+    for (const auto& f : EmbeddedFiles::all()) {
+        if (!f.name.starts_with("img/"))
+            continue;
+        SCOPED_TRACE(std::string(f.name));
+        int width = 0, height = 0;
+        ASSERT_TRUE(PngDecoder::readSize(f.data, f.size, width, height));
+        cairo_surface_t* decoded = PngDecoder::decodeToSurface(f.data, f.size);
+        ASSERT_NE(decoded, nullptr);
+        EXPECT_EQ(cairo_image_surface_get_width(decoded), width);
+        EXPECT_EQ(cairo_image_surface_get_height(decoded), height);
+        EXPECT_EQ(cairo_image_surface_get_format(decoded), CAIRO_FORMAT_ARGB32);
+        cairo_surface_destroy(decoded);
+    }
+    // A picture without alpha (the menu background) shows opaque.
+    auto background = ExtraMedia::CustomBackground.makeBitmapData();
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{background->width() - 1, background->height() - 1}})
+        EXPECT_EQ(background->getPixel32(x, y) >> 24, 0xFFu);
+}
+
+TEST(AssetFactory, BytesThatAreNoPictureHaveNoSize)
+{
+    const EmbeddedFile* star = EmbeddedFiles::find(AssetFactory::ImgStar.file());
+    ASSERT_NE(star, nullptr);
+    std::vector<unsigned char> bytes(star->data, star->data + star->size);
+    std::vector<unsigned char> noSignature = bytes, noHeader = bytes, noWidth = bytes;
+    noSignature[1] = 'Q';
+    noHeader[12] = 'X';
+    std::fill(noWidth.begin() + 16, noWidth.begin() + 20, 0);
+    const struct {
+        const char* name;
+        const unsigned char* data;
+        std::size_t size;
+    } cases[] = {
+        {"nothing", nullptr, 0},
+        {"cut short", bytes.data(), 23},
+        {"no signature", noSignature.data(), noSignature.size()},
+        {"no header first", noHeader.data(), noHeader.size()},
+        {"zero width", noWidth.data(), noWidth.size()},
+    };
+    for (const auto& c : cases) {
+        int width = -1, height = -1;
+        EXPECT_FALSE(PngDecoder::readSize(c.data, c.size, width, height)) << c.name;
+    }
 }
 
 TEST(AssetFactory, NotepadResetIsTheButtonBottomPicture)
