@@ -247,10 +247,9 @@ void StartUp::bringUpWorker()
 
 void StartUp::checkDataFolder()
 {
-    const std::filesystem::path folder = DataDirectory::path();
-    const std::string why = DataDirectory::whyNotWritable(folder);
+    const std::string why = DataDirectory::whyNotWritable();
     if (!why.empty())
-        Logger::error("the data folder " + folder.string() + " cannot be written: " + why +
+        Logger::error("the data folder " + DataDirectory::path().string() + " cannot be written: " + why +
                       "; the game plays on, but nothing it saves now is kept");
     if (!why.empty() || mSaveFailed)
         showNotSavedNotice();

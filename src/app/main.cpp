@@ -97,9 +97,14 @@ int main(int argc, char** argv)
                          folder.c_str());
             return options.demoDir ? EXIT_FOLDER_IN_USE : showAlreadyOpen();
         }
+        // Every store goes through the folder as it was locked, whatever
+        // its name names later; one that cannot be locked is only read, so
+        // that two copies never both write there.
+        DataDirectory::useFolder(lock->folder(), lock->problem());
         if (lock->state() == DataDirectoryLock::State::Unavailable)
             Logger::warning("the data folder " + folder.string() + " cannot be locked: " + lock->problem() +
-                            "; playing on, but a second copy of the game on this folder would not be stopped");
+                            "; playing on, but nothing is saved there in this run, so that a second copy of the "
+                            "game cannot write over it");
     }
 
     if (options.demoDir)

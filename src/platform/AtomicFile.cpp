@@ -4,12 +4,15 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 #include "platform/Logger.h"
+#include "platform/OpenFolder.h"
 
 namespace {
 
@@ -19,12 +22,17 @@ AtomicFile::RenameFunction& renameFunction()
     return function;
 }
 
-// The name a write of `path` by this process gives its temporary file.
+// The name a write of `name` by this process gives its temporary file.
 const std::string kTemporaryMark = ".tmp-";
 
-std::string temporaryPrefix(const std::filesystem::path& path)
+std::string temporaryPrefix(const std::string& name)
 {
-    return "." + path.filename().string() + kTemporaryMark;
+    return "." + name + kTemporaryMark;
+}
+
+std::string temporaryName(const std::string& name)
+{
+    return temporaryPrefix(name) + std::to_string(::getpid());
 }
 
 // Past the file-size limit, write() fails with EFBIG instead of the
@@ -46,33 +54,50 @@ bool processEnded(pid_t pid)
     return ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
-int renameFile(const char* from, const char* to)
+std::string errorText(int error)
+{
+    return std::strerror(error);
+}
+
+// The reason of a failed call in `folder`; a folder deleted while the game
+// runs is named as such, since "No such file" alone would puzzle.
+std::string reasonIn(const OpenFolder& folder, int error)
+{
+    if (folder.deleted())
+        return "the folder " + folder.path().string() + " was deleted while the game ran (" + errorText(error) + ")";
+    return errorText(error);
+}
+
+std::string readOnlyReason(const OpenFolder& folder)
+{
+    return "nothing is changed in the folder " + folder.path().string() + ": " + folder.readOnlyBecause();
+}
+
+int renameFile(const OpenFolder& folder, const std::string& from, const std::string& to)
 {
     if (renameFunction())
-        return renameFunction()(from, to);
-    return std::rename(from, to);
+        return renameFunction()(folder.shown(from).c_str(), folder.shown(to).c_str());
+    return ::renameat(folder.fd(), from.c_str(), folder.fd(), to.c_str());
 }
 
 // Gives a finished temporary file its name, never over an existing file:
 // link() fails when the name is taken; where a file system has no links,
 // a rename that refuses to replace does the same.
-int placeNewFile(const char* from, const char* to)
+int placeNewFile(const OpenFolder& folder, const std::string& from, const std::string& to)
 {
     if (renameFunction())
-        return renameFunction()(from, to);
-    if (::link(from, to) == 0) {
-        ::unlink(from); // the file now has its name; the temporary one goes
+        return renameFunction()(folder.shown(from).c_str(), folder.shown(to).c_str());
+    if (::linkat(folder.fd(), from.c_str(), folder.fd(), to.c_str(), 0) == 0) {
+        ::unlinkat(folder.fd(), from.c_str(), 0); // the file now has its name; the temporary one goes
         return 0;
     }
     if (errno != EPERM && errno != EOPNOTSUPP)
         return -1;
-    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+    return ::renameat2(folder.fd(), from.c_str(), folder.fd(), to.c_str(), RENAME_NOREPLACE);
 }
 
-bool writeAll(int fd, const std::string& contents)
+bool writeAll(int fd, const char* data, std::size_t left)
 {
-    const char* data = contents.data();
-    std::size_t left = contents.size();
     while (left > 0) {
         ssize_t written = ::write(fd, data, left);
         if (written < 0) {
@@ -86,25 +111,32 @@ bool writeAll(int fd, const std::string& contents)
     return true;
 }
 
-// Makes a finished rename durable: the directory entry itself is synced.
-void syncDirectory(const std::filesystem::path& directory)
+// Writes, syncs and closes a new file of the folder. An earlier file of the
+// name (a temporary file this process id left) is removed first, and the
+// new one is made exclusively, never through a link planted there.
+bool writeFile(const OpenFolder& folder, const std::string& name, const std::string& contents)
 {
-    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    ::unlinkat(folder.fd(), name.c_str(), 0);
+    int fd = ::openat(folder.fd(), name.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = writeAll(fd, contents.data(), contents.size()) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    if (::close(fd) != 0)
+        ok = false;
+    errno = savedErrno;
+    return ok;
 }
 
-// Why the directory entry `path` may not be replaced, or empty when it may:
+// Why the entry `name` may not be replaced, or empty when it may:
 // nothing by that name, a regular file, or a symbolic link (the link itself
 // is replaced; nothing is ever written through it). A device, a FIFO, a
 // socket or a folder is never replaced: a name given for a picture or a
 // store is not the place of those.
-std::string whyNotReplaced(const std::filesystem::path& path)
+std::string whyNotReplaced(const OpenFolder& folder, const std::string& name)
 {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0)
+    if (::fstatat(folder.fd(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return {}; // nothing there, or nothing that the write itself will not report
     if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))
         return {};
@@ -117,23 +149,82 @@ std::string whyNotReplaced(const std::filesystem::path& path)
     return std::string("it is ") + kind + ", not a regular file, and only a regular file is replaced";
 }
 
-// Writes, syncs and closes a file opened with the given flags.
-bool writeFile(const std::filesystem::path& path, const std::string& contents, int flags)
+// The folder of a path and the file's name in it.
+struct PathInFolder {
+    std::shared_ptr<OpenFolder> folder;
+    std::string name;
+    std::string why; // when the folder cannot be opened
+};
+
+PathInFolder split(const std::filesystem::path& path)
 {
-    int fd = ::open(path.c_str(), flags | O_WRONLY | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    bool ok = writeAll(fd, contents) && ::fsync(fd) == 0;
-    int savedErrno = errno;
-    if (::close(fd) != 0)
-        ok = false;
-    errno = savedErrno;
-    return ok;
+    PathInFolder result;
+    result.name = path.filename().string();
+    const std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
+    result.folder = OpenFolder::open(directory, false, &result.why);
+    return result;
 }
+
+std::atomic<unsigned> probeCounter{0};
 
 } // namespace
 
+bool AtomicFile::write(const OpenFolder& folder, const std::string& name, const std::string& contents,
+                       std::string* failure)
+{
+    const std::string shown = folder.shown(name).string();
+    const auto report = [&](const std::string& message) {
+        if (failure)
+            *failure = message;
+        else
+            Logger::error(message);
+        return false;
+    };
+    if (folder.readOnly())
+        return report("cannot write " + shown + ": " + readOnlyReason(folder));
+    // Looked at before anything is written, so that a refused name gets not
+    // even a temporary file beside it, and again just before the rename, in
+    // case the name changed meanwhile.
+    std::string refusal = whyNotReplaced(folder, name);
+    if (!refusal.empty())
+        return report("cannot replace " + shown + ": " + refusal);
+    ignoreFileSizeSignal();
+    const std::string temporary = temporaryName(name);
+    if (!writeFile(folder, temporary, contents)) {
+        const int error = errno;
+        ::unlinkat(folder.fd(), temporary.c_str(), 0);
+        return report("cannot write " + folder.shown(temporary).string() + ": " + reasonIn(folder, error));
+    }
+    refusal = whyNotReplaced(folder, name);
+    if (!refusal.empty()) {
+        ::unlinkat(folder.fd(), temporary.c_str(), 0);
+        return report("cannot replace " + shown + ": " + refusal);
+    }
+    if (renameFile(folder, temporary, name) != 0) {
+        const int error = errno;
+        ::unlinkat(folder.fd(), temporary.c_str(), 0);
+        return report("cannot replace " + shown + ": " + reasonIn(folder, error));
+    }
+    folder.sync();
+    return true;
+}
+
 bool AtomicFile::write(const std::filesystem::path& path, const std::string& contents, std::string* failure)
+{
+    const PathInFolder place = split(path);
+    if (!place.folder) {
+        const std::string message = "cannot write " + path.string() + ": " + place.why;
+        if (failure)
+            *failure = message;
+        else
+            Logger::error(message);
+        return false;
+    }
+    return write(*place.folder, place.name, contents, failure);
+}
+
+bool AtomicFile::writeNew(const OpenFolder& folder, const std::string& name, const std::string& contents,
+                          std::string* failure)
 {
     const auto report = [&](const std::string& message) {
         if (failure)
@@ -142,82 +233,68 @@ bool AtomicFile::write(const std::filesystem::path& path, const std::string& con
             Logger::error(message);
         return false;
     };
-    const auto fail = [&](const std::string& what) { return report(what + ": " + std::strerror(errno)); };
-    // Looked at before anything is written, so that a refused name gets not
-    // even a temporary file beside it, and again just before the rename, in
-    // case the name changed meanwhile.
-    std::string refusal = whyNotReplaced(path);
-    if (!refusal.empty())
-        return report("cannot replace " + path.string() + ": " + refusal);
+    if (folder.readOnly())
+        return report("cannot create " + folder.shown(name).string() + ": " + readOnlyReason(folder));
     ignoreFileSizeSignal();
-    std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
-    std::filesystem::path temporary = directory / (temporaryPrefix(path) + std::to_string(::getpid()));
-    if (!writeFile(temporary, contents, O_CREAT | O_TRUNC)) {
-        fail("cannot write " + temporary.string());
-        ::unlink(temporary.c_str());
-        return false;
+    const std::string temporary = temporaryName(name);
+    if (!writeFile(folder, temporary, contents)) {
+        const int error = errno;
+        ::unlinkat(folder.fd(), temporary.c_str(), 0);
+        return report("cannot write " + folder.shown(temporary).string() + ": " + reasonIn(folder, error));
     }
-    refusal = whyNotReplaced(path);
-    if (!refusal.empty()) {
-        ::unlink(temporary.c_str());
-        return report("cannot replace " + path.string() + ": " + refusal);
+    if (placeNewFile(folder, temporary, name) != 0) {
+        const int error = errno;
+        ::unlinkat(folder.fd(), temporary.c_str(), 0);
+        return report("cannot create " + folder.shown(name).string() + ": " + reasonIn(folder, error));
     }
-    if (renameFile(temporary.c_str(), path.c_str()) != 0) {
-        fail("cannot replace " + path.string());
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    syncDirectory(directory);
+    folder.sync();
     return true;
 }
 
 bool AtomicFile::writeNew(const std::filesystem::path& path, const std::string& contents)
 {
-    ignoreFileSizeSignal();
-    std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
-    std::filesystem::path temporary = directory / (temporaryPrefix(path) + std::to_string(::getpid()));
-    if (!writeFile(temporary, contents, O_CREAT | O_TRUNC)) {
-        Logger::error("cannot write " + temporary.string() + ": " + std::strerror(errno));
-        ::unlink(temporary.c_str());
+    const PathInFolder place = split(path);
+    if (!place.folder) {
+        Logger::error("cannot create " + path.string() + ": " + place.why);
         return false;
     }
-    if (placeNewFile(temporary.c_str(), path.c_str()) != 0) {
-        Logger::error("cannot create " + path.string() + ": " + std::strerror(errno));
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    syncDirectory(directory);
-    return true;
+    return writeNew(*place.folder, place.name, contents);
 }
 
-AtomicFile::ReadResult AtomicFile::read(const std::filesystem::path& path, std::size_t maxBytes, std::string& contents)
+AtomicFile::ReadResult AtomicFile::read(const OpenFolder& folder, const std::string& name, std::size_t maxBytes,
+                                        std::string& contents, FileId* id)
 {
     contents.clear();
+    const std::string shown = folder.shown(name).string();
     // Looked at before opening: opening a FIFO waits for a writer, and
     // opening some devices has effects of its own.
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    if (::fstatat(folder.fd(), name.c_str(), &info, 0) != 0) {
         if (errno == ENOENT)
             return ReadResult::Missing;
         if (errno == ELOOP)
             return ReadResult::NotARegularFile;
-        Logger::error("cannot look at " + path.string() + ": " + std::strerror(errno));
+        Logger::error("cannot look at " + shown + ": " + std::strerror(errno));
         return ReadResult::Unreadable;
     }
     if (!S_ISREG(info.st_mode))
         return ReadResult::NotARegularFile;
+    if (id)
+        *id = {info.st_dev, info.st_ino};
     if (static_cast<unsigned long long>(info.st_size) > maxBytes)
         return ReadResult::TooLarge;
     // O_NONBLOCK: should the name have become a FIFO meanwhile, open does not wait.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = ::openat(folder.fd(), name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        Logger::error("cannot open " + path.string() + ": " + std::strerror(errno));
+        Logger::error("cannot open " + shown + ": " + std::strerror(errno));
         return ReadResult::Unreadable;
     }
     ReadResult result = ReadResult::Read;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         result = ReadResult::NotARegularFile;
     } else {
+        if (id)
+            *id = {info.st_dev, info.st_ino};
         // One byte more than allowed tells a file that grew past the limit.
         contents.resize(maxBytes + 1);
         std::size_t got = 0;
@@ -226,7 +303,7 @@ AtomicFile::ReadResult AtomicFile::read(const std::filesystem::path& path, std::
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
-                Logger::error("cannot read " + path.string() + ": " + std::strerror(errno));
+                Logger::error("cannot read " + shown + ": " + std::strerror(errno));
                 result = ReadResult::Unreadable;
                 break;
             }
@@ -244,20 +321,25 @@ AtomicFile::ReadResult AtomicFile::read(const std::filesystem::path& path, std::
     return result;
 }
 
-int AtomicFile::removeStaleTemporaries(const std::filesystem::path& path)
+AtomicFile::ReadResult AtomicFile::read(const std::filesystem::path& path, std::size_t maxBytes, std::string& contents)
 {
-    const std::string prefix = temporaryPrefix(path);
-    std::filesystem::path directory = path.parent_path().empty() ? "." : path.parent_path();
-    std::error_code error;
-    std::filesystem::directory_iterator entries(directory, error);
-    if (error)
+    contents.clear();
+    const PathInFolder place = split(path);
+    if (!place.folder)
+        return ReadResult::Missing;
+    return read(*place.folder, place.name, maxBytes, contents);
+}
+
+int AtomicFile::removeStaleTemporaries(const OpenFolder& folder, const std::string& name)
+{
+    if (folder.readOnly())
         return 0;
+    const std::string prefix = temporaryPrefix(name);
     int removed = 0;
-    for (const auto& entry : entries) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix))
+    for (const std::string& entry : folder.names()) {
+        if (!entry.starts_with(prefix))
             continue;
-        const std::string id = name.substr(prefix.size());
+        const std::string id = entry.substr(prefix.size());
         if (id.empty() || id.size() > 9 || id.find_first_not_of("0123456789") != std::string::npos)
             continue;
         const pid_t pid = static_cast<pid_t>(std::stol(id));
@@ -266,40 +348,63 @@ int AtomicFile::removeStaleTemporaries(const std::filesystem::path& path)
         // do not write one file from two threads.
         if (pid != ::getpid() && !processEnded(pid))
             continue;
-        if (::unlink(entry.path().c_str()) == 0)
+        if (::unlinkat(folder.fd(), entry.c_str(), 0) == 0)
             ++removed;
     }
     if (removed > 0)
         Logger::info("removed " + std::to_string(removed) + " temporary file(s) of interrupted writes of " +
-                     path.string());
+                     folder.shown(name).string());
     return removed;
 }
 
-std::filesystem::path AtomicFile::moveAside(const std::filesystem::path& from, const std::filesystem::path& to)
+std::string AtomicFile::moveAside(const OpenFolder& folder, const std::string& from, const std::string& to)
 {
+    const std::string shown = folder.shown(from).string();
+    if (folder.readOnly()) {
+        Logger::error("cannot move " + shown + " aside: " + readOnlyReason(folder));
+        return {};
+    }
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        std::filesystem::path candidate = to;
-        if (attempt > 0)
-            candidate += "-" + std::to_string(attempt);
-        // link() fails when the target exists, so nothing is ever replaced;
-        // the old name is removed only once the new one holds the bytes.
-        if (::link(from.c_str(), candidate.c_str()) == 0) {
-            ::unlink(from.c_str());
-            syncDirectory(candidate.parent_path().empty() ? "." : candidate.parent_path());
-            return candidate;
+        const std::string candidate = attempt > 0 ? to + "-" + std::to_string(attempt) : to;
+        // Never over an existing entry. Where a file system cannot rename
+        // without replacing, a link (which fails when the name is taken)
+        // and the removal of the old name do the same for all but folders.
+        int result = ::renameat2(folder.fd(), from.c_str(), folder.fd(), candidate.c_str(), RENAME_NOREPLACE);
+        if (result != 0 && errno == EINVAL) {
+            result = ::linkat(folder.fd(), from.c_str(), folder.fd(), candidate.c_str(), 0);
+            if (result == 0)
+                ::unlinkat(folder.fd(), from.c_str(), 0);
         }
-        // A folder cannot be linked; it is renamed, again never over
-        // anything that exists.
-        if (errno == EPERM && ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) {
-            syncDirectory(candidate.parent_path().empty() ? "." : candidate.parent_path());
+        if (result == 0) {
+            folder.sync();
             return candidate;
         }
         if (errno != EEXIST) {
-            Logger::error("cannot move " + from.string() + " aside: " + std::strerror(errno));
+            Logger::error("cannot move " + shown + " aside: " + reasonIn(folder, errno));
             return {};
         }
     }
-    Logger::error("cannot move " + from.string() + " aside: no free name");
+    Logger::error("cannot move " + shown + " aside: no free name");
+    return {};
+}
+
+std::string AtomicFile::whyNotWritable(const OpenFolder& folder)
+{
+    if (folder.readOnly())
+        return readOnlyReason(folder);
+    ignoreFileSizeSignal();
+    const std::string name = ".mathgame-probe-" + std::to_string(::getpid()) + "-" + std::to_string(probeCounter++);
+    const int fd = ::openat(folder.fd(), name.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return "cannot create a file in " + folder.path().string() + " (" + reasonIn(folder, errno) + ")";
+    // A block's worth, synced: room on the disk is what a save needs.
+    const std::string block(4096, '\n');
+    const bool written = writeAll(fd, block.data(), block.size()) && ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    ::unlinkat(folder.fd(), name.c_str(), 0);
+    if (!written)
+        return "cannot write a file in " + folder.path().string() + " (" + reasonIn(folder, error) + ")";
     return {};
 }
 

@@ -1,15 +1,12 @@
 #include "platform/DataDirectory.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <system_error>
 
+#include "platform/AtomicFile.h"
 #include "platform/Logger.h"
+#include "platform/OpenFolder.h"
 
 namespace {
 
@@ -23,6 +20,25 @@ std::filesystem::path& overridePath()
 {
     static std::filesystem::path path;
     return path;
+}
+
+// The folder given by useFolder: set (even to none, with a reason) or not.
+bool& folderGiven()
+{
+    static bool given = false;
+    return given;
+}
+
+std::shared_ptr<OpenFolder>& givenFolder()
+{
+    static std::shared_ptr<OpenFolder> folder;
+    return folder;
+}
+
+std::string& whyNoGivenFolder()
+{
+    static std::string why;
+    return why;
 }
 
 std::string environment(const char* name)
@@ -114,21 +130,35 @@ bool DataDirectory::ensureExists(const std::filesystem::path& directory)
     return true;
 }
 
-std::string DataDirectory::whyNotWritable(const std::filesystem::path& directory)
+std::shared_ptr<OpenFolder> DataDirectory::folder(std::string* whyNone)
 {
-    std::error_code error;
-    if (directory.empty())
-        return "no folder is named";
-    std::filesystem::create_directories(directory, error);
-    if (error)
-        return "cannot make the folder " + directory.string() + " (" + error.message() + ")";
-    std::string probe = (directory / ".mathgame-probe-XXXXXX").string();
-    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
-    if (fd < 0) {
-        const int failure = errno;
-        return "cannot create a file in " + directory.string() + " (" + std::strerror(failure) + ")";
+    {
+        std::lock_guard<std::mutex> lock(overrideMutex());
+        if (folderGiven()) {
+            if (!givenFolder() && whyNone)
+                *whyNone = whyNoGivenFolder();
+            return givenFolder();
+        }
     }
-    ::close(fd);
-    ::unlink(probe.c_str());
-    return {};
+    std::string why;
+    const std::filesystem::path directory = path(&why);
+    std::shared_ptr<OpenFolder> opened = directory.empty() ? nullptr : OpenFolder::open(directory, true, &why);
+    if (!opened && whyNone)
+        *whyNone = why;
+    return opened;
+}
+
+void DataDirectory::useFolder(std::shared_ptr<OpenFolder> folder, const std::string& whyNone)
+{
+    std::lock_guard<std::mutex> lock(overrideMutex());
+    folderGiven() = folder || !whyNone.empty();
+    givenFolder() = std::move(folder);
+    whyNoGivenFolder() = whyNone;
+}
+
+std::string DataDirectory::whyNotWritable()
+{
+    std::string why;
+    const std::shared_ptr<OpenFolder> stores = folder(&why);
+    return stores ? AtomicFile::whyNotWritable(*stores) : why;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
+
+class OpenFolder;
 
 // Where the program keeps its files (local stores, debug screenshots):
 // the directory given with --data-dir, else $MATHGAME_DATA_DIR, else
@@ -25,11 +28,22 @@ public:
     // when that fails.
     static bool ensureExists(const std::filesystem::path& directory);
 
-    // Why nothing can be saved in the directory (it cannot be made, a file
-    // cannot be created in it), naming the call that failed; empty when a
-    // file can be. Tried for real: the directory is made when missing, and a
-    // uniquely named empty file is created in it and removed.
-    static std::string whyNotWritable(const std::filesystem::path& directory);
+    // The folder the stores of this run live in, held by its descriptor:
+    // the one given to useFolder, else the directory in use, opened (and
+    // made when missing) now. Null, with the reason in `whyNone`, when there
+    // is none.
+    static std::shared_ptr<OpenFolder> folder(std::string* whyNone = nullptr);
+
+    // Makes `folder` the one every store of this run reads and writes,
+    // whatever the environment or the folder's name say later: the game
+    // hands over the folder it locked. A null folder means none can be used;
+    // `whyNone` says why. useFolder({}, {}) returns to the directory in use.
+    static void useFolder(std::shared_ptr<OpenFolder> folder, const std::string& whyNone = {});
+
+    // Why nothing can be saved in the stores' folder, naming the call that
+    // failed; empty when it can. Tried for real, with a write that needs
+    // room on the disk (AtomicFile::whyNotWritable).
+    static std::string whyNotWritable();
 
     // `name` made absolute against the current folder; empty, with the
     // reason in `whyNot`, when the current folder cannot be found.

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/OpenFolder.h"
+
 namespace {
 
 std::string errorText(int error)
@@ -14,45 +16,32 @@ std::string errorText(int error)
     return std::generic_category().message(error);
 }
 
-// A descriptor of the folder alone: it reads nothing in it and needs no
-// right to write there.
-int openDirectory(const std::filesystem::path& directory)
-{
-    return ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-}
-
 } // namespace
 
 DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory)
 {
-    mFd = openFolder(directory);
-    if (mFd >= 0)
-        lock(directory);
+    std::string why;
+    mFolder = OpenFolder::open(directory, true, &why);
+    if (!mFolder) {
+        notHeld(State::Unavailable, why);
+        return;
+    }
+    // flock needs a descriptor opened for reading: the one for lookups
+    // cannot be locked.
+    mFd = mFolder->openForReading();
+    if (mFd < 0) {
+        const int error = errno;
+        notHeld(State::Unavailable,
+                "cannot open the folder " + directory.string() + " to lock it (" + errorText(error) + ")");
+        return;
+    }
+    lock(directory);
 }
 
 DataDirectoryLock::~DataDirectoryLock()
 {
     if (mFd >= 0)
         ::close(mFd);
-}
-
-int DataDirectoryLock::openFolder(const std::filesystem::path& directory)
-{
-    int fd = openDirectory(directory);
-    if (fd < 0 && errno == ENOENT) {
-        std::error_code error;
-        std::filesystem::create_directories(directory, error);
-        if (error) {
-            notHeld(State::Unavailable, "cannot make the folder " + directory.string() + " (" + error.message() + ")");
-            return -1;
-        }
-        fd = openDirectory(directory);
-    }
-    if (fd < 0) {
-        const int error = errno;
-        notHeld(State::Unavailable, "cannot open the folder " + directory.string() + " (" + errorText(error) + ")");
-    }
-    return fd;
 }
 
 void DataDirectoryLock::lock(const std::filesystem::path& directory)
@@ -77,4 +66,6 @@ void DataDirectoryLock::notHeld(State state, const std::string& why)
     if (mFd >= 0)
         ::close(mFd);
     mFd = -1;
+    if (mFolder)
+        mFolder->setReadOnly("it is not locked for this copy of the game (" + why + ")");
 }

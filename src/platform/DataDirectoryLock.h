@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
+
+class OpenFolder;
 
 // One copy of the game per data folder. Every store is read once at start
 // and written whole, so two copies on one folder would write each other's
@@ -14,6 +17,13 @@
 // one. Locking the folder needs no file in it: whatever stands in the folder
 // under any name changes nothing, nothing is ever written, and a read-only
 // folder is locked like any other.
+//
+// The lock holds the folder, not its name: the folder it locked (folder())
+// is the one the game's stores must then use, by its descriptor, so that
+// the lock and the files are always the same folder. A folder that is not
+// held is handed on read-only: whatever the reason the lock cannot be taken
+// (a folder the game may write but not read cannot be locked), two copies
+// must never both write there.
 class DataDirectoryLock {
 public:
     enum class State {
@@ -33,14 +43,17 @@ public:
     bool held() const { return mState == State::Held; }
     // Why the lock is not held, naming the call that failed; empty when it is.
     const std::string& problem() const { return mProblem; }
+    // The folder as it was locked, for the stores to use; read-only, with
+    // problem() as its reason, when not held; null when it could not be
+    // opened at all.
+    const std::shared_ptr<OpenFolder>& folder() const { return mFolder; }
 
 private:
-    // The folder opened for locking; -1, with mProblem set, when it cannot be.
-    int openFolder(const std::filesystem::path& directory);
     void lock(const std::filesystem::path& directory);
     void notHeld(State state, const std::string& why);
 
-    int mFd = -1;
+    std::shared_ptr<OpenFolder> mFolder;
+    int mFd = -1; // the folder opened for reading: what flock holds
     State mState = State::Unavailable;
     std::string mProblem;
 };

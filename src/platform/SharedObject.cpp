@@ -1,18 +1,22 @@
 #include "platform/SharedObject.h"
 
+#include <fcntl.h>
 #include <unistd.h>
-#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/AsideCopies.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 #include "platform/LenientJson.h"
 #include "platform/Logger.h"
+#include "platform/OpenFolder.h"
 
 namespace {
 
@@ -71,48 +75,22 @@ std::string quotedKey(const std::string& key)
     return compact(nlohmann::json(text));
 }
 
-// A copy of `bytes` that an earlier start kept beside `path`
-// ("NAME.json.unknown-..." or "NAME.json.corrupt-..."), or an empty path.
-// Found, it is kept once more by no new name: a start that cannot rewrite
-// the store (a full disk) finds the same keys again at the next start.
-std::filesystem::path earlierCopy(const std::filesystem::path& path, const std::string& bytes)
+// The warning's list of what was mended, naming only what was.
+std::string mendedText(const LenientJson::Mended& mended, int maxNesting)
 {
-    const std::string name = path.filename().string();
-    std::error_code error;
-    std::filesystem::directory_iterator entries(path.parent_path(), error);
-    if (error)
-        return {};
-    for (const auto& entry : entries) {
-        const std::string other = entry.path().filename().string();
-        if (!other.starts_with(name + ".unknown-") && !other.starts_with(name + ".corrupt-"))
-            continue;
-        std::string kept;
-        if (AtomicFile::read(entry.path(), bytes.size(), kept) == AtomicFile::ReadResult::Read && kept == bytes)
-            return entry.path();
-    }
-    return {};
-}
-
-// Keeps the bytes of `path` under the first free name of `to`, `to`-1, ...
-// while `path` itself stays: a hard link where the file system has them,
-// else a new file holding `bytes`. Returns the name used, or an empty path.
-std::filesystem::path keepCopy(const std::filesystem::path& path, const std::string& bytes,
-                               const std::filesystem::path& to)
-{
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        std::filesystem::path candidate = to;
-        if (attempt > 0)
-            candidate += "-" + std::to_string(attempt);
-        if (::link(path.c_str(), candidate.c_str()) == 0)
-            return candidate;
-        if (errno == EEXIST)
-            continue;
-        std::error_code error;
-        if (!std::filesystem::exists(candidate, error) && AtomicFile::writeNew(candidate, bytes))
-            return candidate;
-        return {};
-    }
-    return {};
+    std::vector<std::string> parts;
+    if (mended.numbers > 0)
+        parts.push_back(std::to_string(mended.numbers) + " number(s) beyond what it can hold read as null");
+    if (mended.strings > 0)
+        parts.push_back(std::to_string(mended.strings) +
+                        " string(s) with bytes that are not UTF-8 or not allowed read with replacement characters");
+    if (mended.deep > 0)
+        parts.push_back(std::to_string(mended.deep) + " value(s) nested deeper than " + std::to_string(maxNesting) +
+                        " levels read as null");
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : ", ") + part;
+    return text;
 }
 
 } // namespace
@@ -136,12 +114,18 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, co
         Logger::error("refused store name \"" + name + "\"");
         throw std::invalid_argument("invalid store name: " + name);
     }
-    std::filesystem::path path = DataDirectory::path() / (name + ".json");
+    std::string whyNoFolder;
+    std::shared_ptr<OpenFolder> folder = DataDirectory::folder(&whyNoFolder);
+    const std::string fileName = name + ".json";
+    std::filesystem::path path = folder ? folder->shown(fileName) : DataDirectory::path() / fileName;
     auto& stores = openStores();
     auto it = stores.find(path);
     if (it != stores.end())
         return it->second;
     std::shared_ptr<SharedObject> store(new SharedObject(name, path, knownKeys));
+    store->mFolder = std::move(folder);
+    store->mFileName = fileName;
+    store->mWhyNoFolder = whyNoFolder;
     store->load();
     stores.emplace(path, store);
     return store;
@@ -172,9 +156,14 @@ SharedObject::SharedObject(std::string name, std::filesystem::path path, KnownKe
 
 void SharedObject::load()
 {
-    AtomicFile::removeStaleTemporaries(mPath);
+    if (!mFolder) {
+        Logger::error("store " + mName + " has no folder: " + mWhyNoFolder + "; starting empty");
+        return;
+    }
+    AtomicFile::removeStaleTemporaries(*mFolder, mFileName);
     std::string bytes;
-    switch (AtomicFile::read(mPath, MAX_FILE_BYTES, bytes)) {
+    AtomicFile::FileId id;
+    switch (AtomicFile::read(*mFolder, mFileName, MAX_FILE_BYTES, bytes, &id)) {
         case AtomicFile::ReadResult::Missing:
             return;
         case AtomicFile::ReadResult::Unreadable:
@@ -182,10 +171,10 @@ void SharedObject::load()
             mWriteBlocked = true;
             return;
         case AtomicFile::ReadResult::NotARegularFile:
-            setAside("not a regular file");
+            setAside("not a regular file", {});
             return;
         case AtomicFile::ReadResult::TooLarge:
-            setAside("larger than " + std::to_string(MAX_FILE_BYTES) + " bytes");
+            setAside("larger than " + std::to_string(MAX_FILE_BYTES) + " bytes", {nullptr, id});
             return;
         case AtomicFile::ReadResult::Read:
             break;
@@ -195,24 +184,20 @@ void SharedObject::load()
     LenientJson::Mended mended;
     auto json = LenientJson::parse(bytes, MAX_NESTING, mended);
     if (json.is_discarded() || !json.is_object()) {
-        setAside(json.is_discarded() ? "not JSON" : "not a JSON object");
+        setAside(json.is_discarded() ? "not JSON" : "not a JSON object", {&bytes, id});
         return;
     }
     if (mended.any())
-        Logger::warning("store " + mPath.string() + ": " + std::to_string(mended.numbers) +
-                        " number(s) beyond what it can hold read as null, " + std::to_string(mended.strings) +
-                        " string(s) with bytes that are not UTF-8 or not allowed read with replacement characters, " +
-                        std::to_string(mended.deep) + " value(s) nested deeper than " + std::to_string(MAX_NESTING) +
-                        " levels read as null");
+        Logger::warning("store " + mPath.string() + ": " + mendedText(mended, MAX_NESTING));
     auto values = StoredValue::fromJson(json).asMap();
-    const bool dropped = dropUnknownKeys(*values, bytes);
+    const bool dropped = dropUnknownKeys(*values, bytes, id);
     mData = values;
     // Written at once, so that the next start finds those keys no more.
-    if (dropped)
+    if (dropped && !mFolder->readOnly())
         flush();
 }
 
-bool SharedObject::dropUnknownKeys(StoredValue::Map& values, const std::string& bytes)
+bool SharedObject::dropUnknownKeys(StoredValue::Map& values, const std::string& bytes, const AtomicFile::FileId& id)
 {
     std::vector<std::string> unknown;
     for (const auto& entry : values)
@@ -225,34 +210,39 @@ bool SharedObject::dropUnknownKeys(StoredValue::Map& values, const std::string& 
     std::string named = quotedKey(unknown.front());
     if (unknown.size() > 1)
         named += " and " + std::to_string(unknown.size() - 1) + " more";
-    std::filesystem::path kept = earlierCopy(mPath, bytes);
-    if (kept.empty()) {
-        std::filesystem::path aside = mPath;
-        aside += ".unknown-" + timeStamp();
-        kept = keepCopy(mPath, bytes, aside);
+    const std::string holds = "store " + mPath.string() + " holds key(s) it does not know (" + named + ")";
+    if (mFolder->readOnly()) {
+        Logger::warning(
+            holds + "; the store goes on without them, and its file is left as it is: " + mFolder->readOnlyBecause());
+        return true;
     }
+    const std::string kept = AsideCopies::keep(*mFolder, mFileName, bytes, id, mFileName + ".unknown-" + timeStamp());
     if (kept.empty())
-        Logger::error("store " + mPath.string() + " holds key(s) it does not know (" + named +
-                      "); they could not be kept aside and are dropped");
+        Logger::error(holds + "; they could not be kept aside and are dropped");
     else
-        Logger::warning("store " + mPath.string() + " holds key(s) it does not know (" + named +
-                        "); the file is kept as " + kept.string() + " and the store goes on without them");
+        Logger::warning(holds + "; the file is kept as " + mFolder->shown(kept).string() +
+                        " and the store goes on without them");
     return true;
 }
 
-void SharedObject::setAside(const std::string& reason)
+void SharedObject::setAside(const std::string& reason, const AsideCopies::Found& found)
 {
-    std::filesystem::path aside = mPath;
-    aside += ".corrupt-" + timeStamp();
-    std::filesystem::path moved = AtomicFile::moveAside(mPath, aside);
-    if (moved.empty()) {
-        Logger::error("store " + mPath.string() + " is unreadable (" + reason +
-                      ") and could not be set aside; starting empty and not writing over it");
+    const std::string unreadable = "store " + mPath.string() + " is unreadable (" + reason + ")";
+    if (mFolder->readOnly()) {
+        Logger::error(unreadable + "; starting empty, its file left as it is: " + mFolder->readOnlyBecause());
         mWriteBlocked = true;
         return;
     }
-    Logger::warning("store " + mPath.string() + " is unreadable (" + reason + "); kept as " + moved.string() +
-                    ", starting empty");
+    bool before = false;
+    const std::string kept =
+        AsideCopies::setAside(*mFolder, mFileName, found, mFileName + ".corrupt-" + timeStamp(), before);
+    if (kept.empty()) {
+        Logger::error(unreadable + " and could not be set aside; starting empty and not writing over it");
+        mWriteBlocked = true;
+        return;
+    }
+    Logger::warning(unreadable + "; " + (before ? "its bytes were kept before, as " : "kept as ") +
+                    mFolder->shown(kept).string() + ", starting empty");
 }
 
 void SharedObject::reportFailure(const std::string& why)
@@ -269,19 +259,18 @@ void SharedObject::reportFailure(const std::string& why)
 
 bool SharedObject::flush()
 {
+    if (!mFolder) {
+        reportFailure(mWhyNoFolder);
+        return false;
+    }
+    if (mFolder->readOnly()) {
+        reportFailure("nothing is changed in the folder " + mFolder->path().string() + ": " +
+                      mFolder->readOnlyBecause());
+        return false;
+    }
     if (mWriteBlocked) {
         reportFailure("its file could not be read or set aside");
         return false;
-    }
-    const std::filesystem::path directory = mPath.parent_path();
-    std::error_code error;
-    if (!std::filesystem::is_directory(directory, error)) {
-        std::filesystem::create_directories(directory, error);
-        if (error || !std::filesystem::is_directory(directory, error)) {
-            reportFailure("cannot create the directory " + directory.string() +
-                          (error ? ": " + error.message() : std::string()));
-            return false;
-        }
     }
     const std::string contents = fileText(*mData);
     if (contents.size() > MAX_FILE_BYTES && !mReportedTooLarge) {
@@ -290,7 +279,7 @@ bool SharedObject::flush()
                       std::to_string(MAX_FILE_BYTES) + " that are read back; written all the same");
     }
     std::string failure;
-    if (!AtomicFile::write(mPath, contents, &failure)) {
+    if (!AtomicFile::write(*mFolder, mFileName, contents, &failure)) {
         reportFailure(failure);
         return false;
     }
@@ -303,10 +292,12 @@ bool SharedObject::flush()
 void SharedObject::clear()
 {
     mData->clear();
-    if (mWriteBlocked)
+    if (mWriteBlocked || !mFolder)
         return;
-    std::error_code error;
-    std::filesystem::remove(mPath, error);
-    if (error)
-        Logger::error("cannot remove store " + mPath.string() + ": " + error.message());
+    if (mFolder->readOnly()) {
+        Logger::error("cannot remove store " + mPath.string() + ": " + mFolder->readOnlyBecause());
+        return;
+    }
+    if (::unlinkat(mFolder->fd(), mFileName.c_str(), 0) != 0 && errno != ENOENT)
+        Logger::error("cannot remove store " + mPath.string() + ": " + std::strerror(errno));
 }

@@ -6,22 +6,35 @@
 #include <memory>
 #include <string>
 
+#include "platform/AsideCopies.h"
+#include "platform/AtomicFile.h"
 #include "platform/KnownKeys.h"
 #include "platform/StoredValue.h"
 
+class OpenFolder;
+
 // A local persistent store: a map of values kept between runs, one JSON file
-// per store ("NAME.json") in the data directory (DataDirectory).
+// per store ("NAME.json") in the data folder (DataDirectory::folder). Every
+// read and write of a store goes through the folder as it was opened when
+// the store was, by its descriptor: the game's own data folder, locked
+// against a second copy, stays the one written even when its name is
+// renamed, deleted or put back from a copy meanwhile; a save into a folder
+// that was deleted fails and says so, and the folder is never made again by
+// name. In a folder marked read-only stores are read but nothing there is
+// changed: every save fails with the folder's reason.
 //
 // getLocal opens a store once per run; asking again for the same name gives
 // the same object. Its owner names the top-level keys it uses (KnownKeys);
 // keys beyond them are no part of the store: they are not loaded, the file
 // that held them is kept as "NAME.json.unknown-<time>" and the store is
-// written again without them. The file is kept aside once: should the
-// rewrite fail, the next start finds its copy and makes no other.
+// written again without them.
 //
-// A file that cannot be parsed is renamed aside
+// A file that cannot be parsed is set aside
 // ("NAME.json.corrupt-<time>"), reported, and the store starts empty; its
-// bytes are never overwritten. So is a file that is not a regular file (a
+// bytes are never overwritten. A kept file is a regular file with the bytes
+// that were read, and the same bytes are kept once, whatever the reason
+// (AsideCopies): a file that comes back at every start, or a rewrite that
+// keeps failing, leaves one copy. So is a file that is not a regular file (a
 // FIFO, a device) and one larger than MAX_FILE_BYTES: a store is small, so
 // such a file is no store, and reading it whole could block or exhaust
 // memory. A file that is sound JSON but for single values (a number beyond a
@@ -89,17 +102,21 @@ public:
 private:
     SharedObject(std::string name, std::filesystem::path path, KnownKeys knownKeys);
     void load();
-    // Renames the file aside, reported with the reason; starts empty.
-    void setAside(const std::string& reason);
+    // Takes the file out of the way with its bytes kept aside, reported
+    // with the reason; starts empty.
+    void setAside(const std::string& reason, const AsideCopies::Found& found);
     // Takes the keys the owner does not know out of `values`; when there
     // were any (true), keeps the file's bytes aside, unless a copy of them
     // is kept already.
-    bool dropUnknownKeys(StoredValue::Map& values, const std::string& bytes);
+    bool dropUnknownKeys(StoredValue::Map& values, const std::string& bytes, const AtomicFile::FileId& id);
     // Logs a failed write unless the one before failed too.
     void reportFailure(const std::string& why);
 
     std::string mName;
-    std::filesystem::path mPath;
+    std::filesystem::path mPath;         // as messages show it
+    std::shared_ptr<OpenFolder> mFolder; // null when there is none
+    std::string mFileName;               // "NAME.json" in mFolder
+    std::string mWhyNoFolder;
     KnownKeys mKnownKeys;
     std::shared_ptr<StoredValue::Map> mData;
     // True while writes fail: only the first failure is logged.

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/AsUser.h"
+
 extern char** environ;
 
 class GameProcess {
@@ -26,6 +28,9 @@ public:
         std::map<std::string, std::optional<std::string>> environment;
         // Starts in a folder that is deleted before the game runs.
         bool deletedCurrentFolder = false;
+        // Runs as a user who is not root (asUser), whom a folder's
+        // permissions bind.
+        bool asUser = false;
     };
 
     // Everything is prepared before the fork: the child only changes folder
@@ -65,6 +70,8 @@ public:
                 ::_exit(126);
             ::dup2(out[1], 1);
             ::dup2(out[1], 2);
+            if (options.asUser && !asUser::become())
+                ::_exit(125);
             ::execve(argPointers[0], argPointers.data(), envPointers.data());
             ::_exit(127);
         }

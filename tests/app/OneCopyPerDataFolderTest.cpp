@@ -5,7 +5,11 @@
 #include "GameProcess.h"
 #include "platform/VirtualDisplay.h"
 
+#include "platform/AsUser.h"
+#include "platform/DataDirectory.h"
 #include "platform/DataDirectoryLock.h"
+#include "platform/LogCapture.h"
+#include "platform/SharedObject.h"
 #include "platform/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -149,4 +153,54 @@ TEST(OneCopyPerDataFolder, WhateverStandsAtTheOldLockNameTwoCopiesNeverBothPlay)
         kept << in.rdbuf();
         EXPECT_EQ(kept.str(), "keep") << "written through the hard link";
     }
+}
+
+// The game holds its folder, not the folder's name: renamed while the game
+// runs, a second copy may play in a new folder of the old name, and the
+// running game's saves still go into the folder it locked, never over the
+// second copy's stars.
+TEST(OneCopyPerDataFolder, AFolderRenamedWhileTheGameRunsIsStillTheOneItWrites)
+{
+    TempDataDir dir;
+    const std::filesystem::path stores = dir.path() / "stores", renamed = dir.path() / "stores.old";
+    // The first copy, as the executable starts: the lock, then its folder
+    // for every store.
+    DataDirectoryLock first(stores);
+    ASSERT_TRUE(first.held()) << first.problem();
+    DataDirectory::useFolder(first.folder(), first.problem());
+    auto progress = SharedObject::getLocal("appData_076");
+    progress->data()["first copy"] = 1;
+    ASSERT_TRUE(progress->flush());
+
+    std::filesystem::rename(stores, renamed);
+    GameProcess second({{"--demo", (dir.path() / "pictures").string(), "--data-dir", stores.string()}, {}});
+    ASSERT_EQ(second.wait(), 0) << second.output();
+    const Files won = filesIn(stores);
+    ASSERT_EQ(won.count("appData_076.json"), 1U);
+
+    progress->data()["first copy"] = 2;
+    EXPECT_TRUE(progress->flush());
+    DataDirectory::useFolder({});
+    EXPECT_EQ(filesIn(stores), won) << "the first copy wrote over the second one's stars";
+    EXPECT_NE(filesIn(renamed)["appData_076.json"].find("\"first copy\": 2"), std::string::npos);
+}
+
+// A folder the game may write but not read cannot be locked: the game plays
+// and says so, but writes nothing there, so two copies never both write.
+TEST(OneCopyPerDataFolder, AFolderThatCannotBeLockedIsNotWritten)
+{
+    TempDataDir dir;
+    const std::filesystem::path stores = dir.path() / "stores";
+    std::filesystem::create_directory(stores);
+    std::ofstream(stores / "appData_076.json") << "{\n\"child's progress\": 1\n}\n";
+    for (const auto& path : {dir.path(), stores, stores / "appData_076.json"})
+        asUser::give(path);
+    std::filesystem::permissions(stores, std::filesystem::perms::owner_write | std::filesystem::perms::owner_exec);
+
+    GameProcess game({{"--demo", (dir.path() / "pictures").string(), "--data-dir", stores.string()}, {}, false, true});
+    EXPECT_NE(game.wait(), 0) << "no star can be stored";
+    std::filesystem::permissions(stores, std::filesystem::perms::owner_all);
+    EXPECT_NE(game.output().find("cannot be locked"), std::string::npos) << game.output();
+    EXPECT_NE(game.output().find("nothing is saved there"), std::string::npos) << game.output();
+    EXPECT_EQ(filesIn(stores), (Files{{"appData_076.json", "{\n\"child's progress\": 1\n}\n"}}));
 }

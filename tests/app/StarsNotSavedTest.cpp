@@ -9,6 +9,7 @@
 #include "platform/FolderContents.h"
 #include "views/MainView.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -82,6 +83,27 @@ TEST_F(StarsNotSavedTest, AFolderThatCannotBeWrittenIsShownOnceAndPlayGoesOn)
     }
     EXPECT_EQ(readFile(file), "not a folder") << "the file in the way is untouched";
     std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+}
+
+// A full disk still lets an empty file be made: the start-up tries a write
+// that needs room, so a child on a full disk is told at start, not first in
+// the middle of a level. (Past the file-size limit every write fails as on a
+// full disk.)
+TEST_F(StarsNotSavedTest, AFullDiskIsToldAtStart)
+{
+    start(); // the stores are made: the next start saves nothing of its own
+    startUp.reset();
+    SharedObject::closeAll();
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    LogCapture log;
+    start();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_TRUE(noticeShown(runtime));
+    EXPECT_TRUE(log.contains("File too large")) << "the probe's failure is logged with its reason";
 }
 
 // A writable folder at start, then the disk fills: the first failed save

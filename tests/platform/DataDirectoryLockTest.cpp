@@ -4,8 +4,13 @@
 // reported with what failed, never a crash.
 #include "platform/DataDirectoryLock.h"
 
+#include "AsUser.h"
 #include "FolderContents.h"
+#include "LogCapture.h"
 #include "TempDataDir.h"
+#include "platform/DataDirectory.h"
+#include "platform/OpenFolder.h"
+#include "platform/SharedObject.h"
 
 #include <gtest/gtest.h>
 
@@ -146,20 +151,112 @@ TEST(DataDirectoryLock, AFolderThatCannotBeOpenedIsReportedWithWhatFailed)
 }
 
 // A read-only folder is locked like any other, so a second copy is still
-// stopped. Root writes anywhere, so only a user sees it.
-TEST(DataDirectoryLock, AReadOnlyFolderIsStillLocked)
+// stopped. A folder the game may write but not read cannot be locked: it is
+// handed on read-only, so that no copy writes there, and its stores are
+// still read. Tried as a user, since root ignores a folder's permissions.
+TEST(DataDirectoryLock, AFolderThatCannotBeLockedIsNeverWritten)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root ignores the folder's permissions";
-    TempDataDir dir;
-    const fs::path folder = dir.path() / "read-only";
-    fs::create_directory(folder);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    {
-        DataDirectoryLock first(folder);
-        DataDirectoryLock second(folder);
-        EXPECT_EQ(first.state(), State::Held) << first.problem();
-        EXPECT_EQ(second.state(), State::HeldElsewhere) << second.problem();
+    struct Case {
+        const char* what;
+        fs::perms mode;
+        State first;
+    };
+    const Case cases[] = {
+        {"read-only", fs::perms::owner_read | fs::perms::owner_exec, State::Held},
+        {"write-only", fs::perms::owner_write | fs::perms::owner_exec, State::Unavailable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataDir dir;
+        const fs::path folder = dir.path() / "stores";
+        fs::create_directory(folder);
+        std::ofstream(folder / "appData_076.json") << "{\"stars\": 3}\n";
+        for (const fs::path& path : {dir.path(), folder, folder / "appData_076.json"})
+            asUser::give(path);
+        fs::permissions(folder, c.mode);
+        const std::string failed = asUser::run([&]() -> std::string {
+            DataDirectoryLock first(folder);
+            DataDirectoryLock second(folder);
+            if (first.state() != c.first)
+                return "first: " + first.problem();
+            if (c.first == State::Held)
+                return second.state() == State::HeldElsewhere ? "" : "second: " + second.problem();
+            if (first.problem().find("cannot open the folder " + folder.string() + " to lock it (Permission denied)") ==
+                std::string::npos)
+                return "problem: " + first.problem();
+            if (!first.folder() || !first.folder()->readOnly())
+                return "not handed on read-only";
+            DataDirectory::useFolder(first.folder());
+            auto store = SharedObject::getLocal("appData_076");
+            std::string result;
+            if (store->data()["stars"].asInt() != 3)
+                result += "the stored stars were not read; ";
+            store->data()["stars"] = 4;
+            Logger::setSink([](Logger::Level, const std::string&) {});
+            if (store->flush())
+                result += "a save was written; ";
+            return result;
+        });
+        EXPECT_EQ(failed, "");
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(readFile(folder / "appData_076.json"), "{\"stars\": 3}\n");
+        EXPECT_EQ(filesIn(folder).size(), 1U) << "nothing added to the folder";
     }
-    fs::permissions(folder, fs::perms::owner_all);
+}
+
+// The lock holds the folder, not its name: the stores go through the
+// folder it locked, so the folder written is always the folder locked.
+// Renamed, its stores follow it and a new folder of the old name is a
+// folder of its own (another copy may lock and play there); deleted, a
+// save fails and says so, and the folder is not made again by name.
+TEST(DataDirectoryLock, TheStoresGoThroughTheFolderItLocked)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& folder, const fs::path& moved)> change;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"renamed", [](const fs::path& folder, const fs::path& moved) { fs::rename(folder, moved); }, true},
+        {"renamed and put back from a copy",
+         [](const fs::path& folder, const fs::path& moved) {
+             fs::rename(folder, moved);
+             fs::copy(moved, folder);
+         },
+         true},
+        {"deleted", [](const fs::path& folder, const fs::path&) { fs::remove_all(folder); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataDir dir;
+        const fs::path folder = dir.path() / "stores", moved = dir.path() / "stores.old";
+        DataDirectoryLock lock(folder);
+        ASSERT_TRUE(lock.held()) << lock.problem();
+        DataDirectory::useFolder(lock.folder());
+        auto store = SharedObject::getLocal("appData_076");
+        store->data()["stars"] = 1;
+        ASSERT_TRUE(store->flush());
+
+        c.change(folder, moved);
+        const bool nameTaken = fs::exists(folder);
+        const std::string before = nameTaken ? readFile(folder / "appData_076.json") : "";
+        DataDirectoryLock another(folder);
+        EXPECT_EQ(another.held(), !nameTaken || c.saved) << "the folder now under the name is not the one locked";
+        std::string told;
+        SharedObject::setWriteFailureListener([&](const std::string&, const std::string& why) { told = why; });
+        LogCapture log;
+        store->data()["stars"] = 2;
+        EXPECT_EQ(store->flush(), c.saved);
+        SharedObject::setWriteFailureListener({});
+        DataDirectory::useFolder({});
+        if (c.saved) {
+            EXPECT_NE(readFile(moved / "appData_076.json").find("\"stars\": 2"), std::string::npos);
+            if (nameTaken) {
+                EXPECT_EQ(readFile(folder / "appData_076.json"), before) << "the copy under the old name was written";
+            }
+        } else {
+            EXPECT_NE(told.find("was deleted while the game ran"), std::string::npos) << told;
+            EXPECT_FALSE(fs::exists(folder / "appData_076.json")) << "made again by name";
+        }
+    }
 }

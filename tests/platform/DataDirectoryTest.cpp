@@ -1,10 +1,12 @@
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "platform/CommandLine.h"
 #include "platform/DataDirectory.h"
 #include "platform/DebugScreenshots.h"
+#include "platform/OpenFolder.h"
 
 namespace {
 
@@ -149,32 +152,55 @@ TEST(DataDirectory, NoCurrentFolderGivesAReasonInsteadOfAnException)
     DebugScreenshots::setDirectory({});
 }
 
-// The start-up's probe: tried for real, it leaves nothing behind, makes a
-// missing folder as a save would, and names what failed.
+// The start-up's probe of the stores' folder: tried for real with a write
+// that needs room (an empty file is still made on a full disk), it leaves
+// nothing behind, makes a missing folder as opening a store would, and names
+// what failed.
 TEST(DataDirectory, WhyNotWritableTriesTheFolderAndLeavesNothingBehind)
 {
     TempDataDir dir;
     const std::filesystem::path file = dir.path() / "a-file";
     std::ofstream(file) << "not a folder";
     struct Case {
+        const char* what;
         std::filesystem::path folder;
-        const char* reason; // empty: writable
+        std::vector<const char*> reason; // empty: writable
+        bool fullDisk = false;
+        bool readOnly = false;
     };
     const Case cases[] = {
-        {dir.path(), ""},
-        {dir.path() / "missing" / "folder", ""},
-        {file, "cannot make the folder"},
-        {file / "below", "cannot make the folder"},
+        {"a folder", dir.path(), {}},
+        {"a missing folder", dir.path() / "missing" / "folder", {}},
+        {"a file", file, {"cannot open the folder", "Not a directory"}},
+        {"below a file", file / "below", {"cannot open the folder", "Not a directory"}},
+        {"a full disk", dir.path(), {"cannot write a file in", "File too large"}, true},
+        {"a folder given read-only", dir.path(), {"nothing is changed in the folder", "another copy"}, false, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.folder.string());
-        const std::string why = DataDirectory::whyNotWritable(c.folder);
-        if (*c.reason == '\0') {
+        SCOPED_TRACE(c.what);
+        DataDirectory::setOverride(c.folder);
+        if (c.readOnly) {
+            auto folder = DataDirectory::folder();
+            folder->setReadOnly("another copy may be writing");
+            DataDirectory::useFolder(folder);
+        }
+        // Past the file-size limit every write fails as on a full disk,
+        // while an empty file is still made.
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        if (c.fullDisk) {
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+        }
+        const std::string why = DataDirectory::whyNotWritable();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        DataDirectory::useFolder({});
+        for (const char* part : c.reason)
+            EXPECT_NE(why.find(part), std::string::npos) << why;
+        if (c.reason.empty()) {
             EXPECT_EQ(why, "");
             EXPECT_TRUE(std::filesystem::is_directory(c.folder));
-        } else {
-            EXPECT_NE(why.find(c.reason), std::string::npos) << why;
-            EXPECT_NE(why.find("Not a directory"), std::string::npos) << why;
         }
     }
     EXPECT_EQ(filesIn(dir.path()).size(), 2U) << "only the file and the folder made: no probe is left";

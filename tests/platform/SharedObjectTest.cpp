@@ -106,7 +106,7 @@ TEST(SharedObject, MissingStoreOpensEmptyAndWritesNothingUntilFlushed)
     EXPECT_TRUE(filesIn(dir.path()).empty());
 }
 
-TEST(SharedObject, FlushCreatesAMissingDataDirectory)
+TEST(SharedObject, AMissingDataDirectoryIsMadeForItsStores)
 {
     TempDataDir dir;
     DataDirectory::setOverride(dir.path() / "deeper" / "still");
@@ -440,6 +440,109 @@ TEST(SharedObject, AFileIsKeptAsideOnceWhenItsRewriteKeepsFailing)
     auto kept = copies();
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (std::vector<std::string>{bytes, other}));
+}
+
+// Whatever the reason a file is kept aside, its bytes are kept once: the
+// same file found at every start (put back from a copy, or a rewrite that
+// keeps failing) leaves one copy, not one per start.
+TEST(SharedObject, AFileIsKeptAsideOnceWhateverTheReason)
+{
+    struct Case {
+        const char* reason;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"stars\": 3,,"},
+        {"not a JSON object", "[3]"},
+        {"larger than a store may be", "{\"a\": \"" + std::string(SharedObject::MAX_FILE_BYTES, 'x') + "\"}"},
+        {"keys it does not know", "{\"stars\": 3, \"theirs\": [1, 2]}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        TempDataDir dir;
+        const auto path = dir.path() / "appData_076.json";
+        Logger::setSink([](Logger::Level, const std::string&) {});
+        for (int start = 0; start < 10; ++start) {
+            writeFile(path, c.bytes);
+            SharedObject::closeAll();
+            SharedObject::getLocal("appData_076", KnownKeys().name("stars"));
+        }
+        Logger::setSink({});
+        std::vector<std::filesystem::path> kept;
+        for (const auto& file : filesIn(dir.path()))
+            if (file != path)
+                kept.push_back(file);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(readFile(kept[0]), c.bytes);
+    }
+}
+
+// A file kept aside is a regular file with the bytes that were read, not a
+// link that follows whatever its target later holds: a store that is a
+// symbolic link, or a file with another name elsewhere, is copied, and what
+// it points to is left as it was.
+TEST(SharedObject, AKeptFileHoldsTheBytesThatWereRead)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool hardLink;
+    };
+    const Case cases[] = {
+        {"unknown keys through a symbolic link", "{\"stars\": 3, \"theirs\": 1}", false},
+        {"a corrupt file through a symbolic link", "{\"stars\": 3,,", false},
+        {"unknown keys in a file with another name", "{\"stars\": 3, \"theirs\": 1}", true},
+        {"a corrupt file with another name", "{\"stars\": 3,,", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDataDir dir;
+        const auto path = dir.path() / "appData_076.json";
+        const auto target = dir.path() / "elsewhere.json";
+        writeFile(target, c.bytes);
+        if (c.hardLink)
+            std::filesystem::create_hard_link(target, path);
+        else
+            std::filesystem::create_symlink(target.filename(), path);
+        LogCapture log;
+        SharedObject::getLocal("appData_076", KnownKeys().name("stars"));
+        EXPECT_EQ(readFile(target), c.bytes) << "what the store pointed to was changed";
+        std::filesystem::path kept;
+        for (const auto& file : filesIn(dir.path()))
+            if (file.filename().string().starts_with("appData_076.json."))
+                kept = file;
+        ASSERT_FALSE(kept.empty());
+        EXPECT_TRUE(log.contains(kept.string()));
+        // What the link pointed to goes its own way; the kept bytes stay.
+        writeFile(target, "changed");
+        std::filesystem::remove(target);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(kept)));
+        EXPECT_EQ(readFile(kept), c.bytes);
+    }
+}
+
+// The warning of mended values names what was mended, and nothing else.
+TEST(SharedObject, TheWarningNamesOnlyWhatWasMended)
+{
+    struct Case {
+        const char* value;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"1e400", "1 number(s)"},
+        {"\"\xff\"", "1 string(s)"},
+        {"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]", "1 value(s) nested"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        TempDataDir dir;
+        writeFile(dir.path() / "appData_076.json", std::string("{\"stars\": ") + c.value + "}");
+        LogCapture log;
+        SharedObject::getLocal("appData_076");
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find(c.named), std::string::npos) << log.lines()[0];
+        EXPECT_EQ(log.lines()[0].find(" 0 "), std::string::npos) << log.lines()[0];
+    }
 }
 
 // A file that is sound JSON but for one value is no bad file: the value is

@@ -17,11 +17,13 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "mathgame-test-XXXXXX").string();
         mPath = ::mkdtemp(pattern.data());
         SharedObject::closeAll();
+        DataDirectory::useFolder({});
         DataDirectory::setOverride(mPath);
     }
     ~TempDataDir()
     {
         SharedObject::closeAll();
+        DataDirectory::useFolder({});
         DataDirectory::setOverride({});
         std::error_code ignored;
         std::filesystem::remove_all(mPath, ignored);
