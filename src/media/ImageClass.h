@@ -1,8 +1,9 @@
 #pragma once
-// An embedded image of the catalogue. Making it gives a new Bitmap with
-// pixels of its own (callers tint them per pixel), at (0, 0), smoothing off,
-// pixel snapping "auto". The pixels are shared with the other makings until
-// one is written, and decoded when first used.
+// An embedded image of the catalogue. Making it gives a new Bitmap at
+// (0, 0), smoothing off, pixel snapping "auto", whose pixels may be changed
+// without touching any other making (a tint, made through TintedImage, is one
+// colour change of the whole bitmap): they are shared with the other makings
+// until one is written, and decoded when first used.
 
 #include <memory>
 #include <string_view>

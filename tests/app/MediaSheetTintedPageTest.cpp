@@ -4,13 +4,11 @@
 // one, and the game's own executable, which draws the sheet.
 #include "GameProcess.h"
 
-#include "media/AssetFactory.h"
 #include "media/EmbeddedFiles.h"
-#include "media/ExtraMedia.h"
+#include "media/ImageClass.h"
 #include "media/MediaSheet.h"
 #include "platform/BitmapData.h"
 #include "platform/TempDataDir.h"
-#include "shell/AppSettings.h"
 #include "shell/TintedImage.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +19,9 @@
 
 namespace {
 
-bool sameLook(const TintedImage& shown, const ImageClass& image, const std::uint32_t& colour)
+bool sameLook(const TintedImage& a, const TintedImage& b)
 {
-    return shown.image().file() == image.file() && &shown.colour() == &colour;
+    return a.image().file() == b.image().file() && &a.colour() == &b.colour();
 }
 
 // Cells of the sheet: 250 x 200, ten to a row, each with a dark label in
@@ -40,55 +38,33 @@ bool cellIsDrawn(const BitmapData& sheet, int cell)
     return dark > 40;
 }
 
+// Whether the cell's thumbnail shows the colour itself: a tinted image is
+// that one colour wherever it is opaque.
+bool cellShowsColour(const BitmapData& sheet, int cell, std::uint32_t colour)
+{
+    const int x0 = (cell % 10) * 250, y0 = (cell / 10) * 200;
+    int shown = 0;
+    for (int y = y0 + 6; y < y0 + 166 && y < sheet.height(); ++y)
+        for (int x = x0; x < x0 + 250; ++x)
+            shown += (sheet.getPixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    return shown >= 4;
+}
+
 } // namespace
 
+// Every look the game declares (an image and its normal colour) is on the
+// page once, nothing else is, and the page is in name order.
 TEST(MediaSheetTintedPage, ShowsEveryImageTheGameTintsOnceInNameOrder)
 {
-    using A = AssetFactory;
-    using E = ExtraMedia;
-    using S = AppSettings;
-    // Each image the screens tint, in the colour of its normal look.
-    const struct {
-        const ImageClass& image;
-        const std::uint32_t& colour;
-    } tints[] = {
-        {A::ImgBtn_Info, S::DESIGN_BUTTON_COLOR},
-        {A::ImgBtn_BackToSelection, S::DESIGN_BUTTON_COLOR},
-        {A::ImgBtnRecreateLevel, S::DESIGN_BUTTON_COLOR},
-        {A::ImgBtn_Clock, S::DESIGN_BUTTON_COLOR},
-        {A::ImgBtn_Restart, S::DESIGN_BUTTON_COLOR},
-        {A::ImgGameLostFace, S::DESIGN_BUTTON_COLOR},
-        {A::ImgBtnBottom, S::DESIGN_BUTTON_COLOR},
-        {E::ImgBtnResetNotepad, S::DESIGN_BUTTON_DOWN_COLOR},
-        {A::ImgBtnPencilTop, S::DESIGN_MAIN_BG_COLOR},
-        {A::ImgBtnCheckTop, S::DESIGN_MAIN_BG_COLOR},
-        {A::ImgBtnSplitTop, S::DESIGN_MAIN_BG_COLOR},
-        {A::ImgBtnSplitWheel, S::DESIGN_BUTTON_COLOR},
-        {A::ImgBtnSplitWheelTop, S::DESIGN_BUTTON_COLOR},
-        {E::ImgBtnShowNotepad, S::DESIGN_BUTTON_COLOR},
-        {E::ImgBtnHideNotepad, S::DESIGN_BUTTON_COLOR},
-        {E::ImgBtnHideNotepadTop, S::DESIGN_MAIN_BG_COLOR},
-        {E::ImgBtnResetNotepadTop, S::DESIGN_MAIN_BG_COLOR},
-        {A::ImgBtnClose, S::DESIGN_BUTTON_COLOR},
-        {A::ImgBtnCloseTop, S::DESIGN_MAIN_BG_COLOR},
-        {A::ImgBtnScrollUp, S::DESIGN_MAIN_BG_COLOR},
-        {A::ImgBtnScrollUpTop, S::DESIGN_BUTTON_COLOR},
-        {A::ImgBtnScrollDown, S::DESIGN_MAIN_BG_COLOR},
-        {A::ImgBtnScrollDownTop, S::DESIGN_BUTTON_COLOR},
-        {A::ImgBtnReset, S::DESIGN_BUTTON_COLOR},
-        {A::ImgBtnResetTop2, S::DESIGN_MAIN_BG_COLOR},
-        {A::ImgBtnBgSelectLeft, S::DESIGN_BUTTON_COLOR},
-        {A::ImgBtnBgSelectRight, S::DESIGN_BUTTON_DOWN_COLOR},
-        {A::ImgBtn_Background, S::DESIGN_ENABLE_MAIN_VIEW_BUTTONS_BG_COLOR},
-        {A::ImgBgBottom, S::DESIGN_BUTTON_COLOR},
-        {A::ImgSlingNew, S::DESIGN_NEW_SLING_COLOR},
-    };
     const auto page = MediaSheet::tintedImages();
-    for (const auto& t : tints)
+    ASSERT_FALSE(TintedImage::all().empty());
+    for (const TintedImage* declared : TintedImage::all())
         EXPECT_EQ(std::count_if(page.begin(), page.end(),
-                                [&](const TintedImage* shown) { return sameLook(*shown, t.image, t.colour); }),
+                                [&](const TintedImage* shown) { return sameLook(*shown, *declared); }),
                   1)
-            << t.image.file();
+            << declared->image().file() << " in " << declared->colourName();
+    for (const TintedImage* shown : page)
+        EXPECT_NE(std::find(TintedImage::all().begin(), TintedImage::all().end(), shown), TintedImage::all().end());
     EXPECT_TRUE(std::is_sorted(page.begin(), page.end(), [](const TintedImage* a, const TintedImage* b) {
         return a->image().file() < b->image().file();
     }));
@@ -110,7 +86,12 @@ TEST(MediaSheetTintedPage, TheGameDrawsThePageInFull)
         std::count_if(files.begin(), files.end(), [](const auto& f) { return f.name.starts_with("img/"); });
     const int first = static_cast<int>((images + 9) / 10 * 10);
     const int tinted = static_cast<int>(MediaSheet::tintedImages().size());
-    for (int i = 0; i < tinted; ++i)
+    const auto page = MediaSheet::tintedImages();
+    for (int i = 0; i < tinted; ++i) {
         EXPECT_TRUE(cellIsDrawn(*sheet, first + i)) << "tinted cell " << i;
+        EXPECT_TRUE(cellShowsColour(*sheet, first + i, page[static_cast<std::size_t>(i)]->colour()))
+            << page[static_cast<std::size_t>(i)]->image().file() << " in "
+            << page[static_cast<std::size_t>(i)]->colourName();
+    }
     EXPECT_FALSE(cellIsDrawn(*sheet, first + tinted));
 }
