@@ -165,6 +165,27 @@ PathInFolder split(const std::filesystem::path& path)
     return result;
 }
 
+// Hands the failure to the caller when asked to, else logs it; false.
+bool fail(std::string* failure, const std::string& message)
+{
+    if (failure)
+        *failure = message;
+    else
+        Logger::error(message);
+    return false;
+}
+
+// Writes the temporary file of `name`; on failure removes it and returns why.
+std::string writeTemporary(const OpenFolder& folder, const std::string& temporary, const std::string& contents)
+{
+    ignoreFileSizeSignal();
+    if (writeFile(folder, temporary, contents))
+        return {};
+    const int error = errno;
+    ::unlinkat(folder.fd(), temporary.c_str(), 0);
+    return "cannot write " + folder.shown(temporary).string() + ": " + reasonIn(folder, error);
+}
+
 std::atomic<unsigned> probeCounter{0};
 
 } // namespace
@@ -173,37 +194,26 @@ bool AtomicFile::write(const OpenFolder& folder, const std::string& name, const 
                        std::string* failure)
 {
     const std::string shown = folder.shown(name).string();
-    const auto report = [&](const std::string& message) {
-        if (failure)
-            *failure = message;
-        else
-            Logger::error(message);
-        return false;
-    };
     if (folder.readOnly())
-        return report("cannot write " + shown + ": " + readOnlyReason(folder));
+        return fail(failure, "cannot write " + shown + ": " + readOnlyReason(folder));
     // Looked at before anything is written, so that a refused name gets not
     // even a temporary file beside it, and again just before the rename, in
     // case the name changed meanwhile.
     std::string refusal = whyNotReplaced(folder, name);
     if (!refusal.empty())
-        return report("cannot replace " + shown + ": " + refusal);
-    ignoreFileSizeSignal();
+        return fail(failure, "cannot replace " + shown + ": " + refusal);
     const std::string temporary = temporaryName(name);
-    if (!writeFile(folder, temporary, contents)) {
-        const int error = errno;
-        ::unlinkat(folder.fd(), temporary.c_str(), 0);
-        return report("cannot write " + folder.shown(temporary).string() + ": " + reasonIn(folder, error));
-    }
+    if (const std::string why = writeTemporary(folder, temporary, contents); !why.empty())
+        return fail(failure, why);
     refusal = whyNotReplaced(folder, name);
     if (!refusal.empty()) {
         ::unlinkat(folder.fd(), temporary.c_str(), 0);
-        return report("cannot replace " + shown + ": " + refusal);
+        return fail(failure, "cannot replace " + shown + ": " + refusal);
     }
     if (renameFile(folder, temporary, name) != 0) {
         const int error = errno;
         ::unlinkat(folder.fd(), temporary.c_str(), 0);
-        return report("cannot replace " + shown + ": " + reasonIn(folder, error));
+        return fail(failure, "cannot replace " + shown + ": " + reasonIn(folder, error));
     }
     folder.sync();
     return true;
@@ -212,40 +222,23 @@ bool AtomicFile::write(const OpenFolder& folder, const std::string& name, const 
 bool AtomicFile::write(const std::filesystem::path& path, const std::string& contents, std::string* failure)
 {
     const PathInFolder place = split(path);
-    if (!place.folder) {
-        const std::string message = "cannot write " + path.string() + ": " + place.why;
-        if (failure)
-            *failure = message;
-        else
-            Logger::error(message);
-        return false;
-    }
+    if (!place.folder)
+        return fail(failure, "cannot write " + path.string() + ": " + place.why);
     return write(*place.folder, place.name, contents, failure);
 }
 
 bool AtomicFile::writeNew(const OpenFolder& folder, const std::string& name, const std::string& contents,
                           std::string* failure)
 {
-    const auto report = [&](const std::string& message) {
-        if (failure)
-            *failure = message;
-        else
-            Logger::error(message);
-        return false;
-    };
     if (folder.readOnly())
-        return report("cannot create " + folder.shown(name).string() + ": " + readOnlyReason(folder));
-    ignoreFileSizeSignal();
+        return fail(failure, "cannot create " + folder.shown(name).string() + ": " + readOnlyReason(folder));
     const std::string temporary = temporaryName(name);
-    if (!writeFile(folder, temporary, contents)) {
-        const int error = errno;
-        ::unlinkat(folder.fd(), temporary.c_str(), 0);
-        return report("cannot write " + folder.shown(temporary).string() + ": " + reasonIn(folder, error));
-    }
+    if (const std::string why = writeTemporary(folder, temporary, contents); !why.empty())
+        return fail(failure, why);
     if (placeNewFile(folder, temporary, name) != 0) {
         const int error = errno;
         ::unlinkat(folder.fd(), temporary.c_str(), 0);
-        return report("cannot create " + folder.shown(name).string() + ": " + reasonIn(folder, error));
+        return fail(failure, "cannot create " + folder.shown(name).string() + ": " + reasonIn(folder, error));
     }
     folder.sync();
     return true;
@@ -254,10 +247,8 @@ bool AtomicFile::writeNew(const OpenFolder& folder, const std::string& name, con
 bool AtomicFile::writeNew(const std::filesystem::path& path, const std::string& contents)
 {
     const PathInFolder place = split(path);
-    if (!place.folder) {
-        Logger::error("cannot create " + path.string() + ": " + place.why);
-        return false;
-    }
+    if (!place.folder)
+        return fail(nullptr, "cannot create " + path.string() + ": " + place.why);
     return writeNew(*place.folder, place.name, contents);
 }
 
