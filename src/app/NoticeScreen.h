@@ -32,8 +32,9 @@ public:
     // Instead of the game, when another copy of the game owns the data
     // folder; closing the window ends the program.
     static const Content ALREADY_OPEN;
-    // Over the running game, when the child's stars cannot be saved; a tap
-    // closes it and play goes on.
+    // Over the game, when the child's stars cannot be saved (never over a
+    // running level: the start-up waits for its end); a tap closes it and
+    // play goes on.
     static const Content NOT_SAVED;
 
     NoticeScreen(Runtime& runtime, const Content& content);

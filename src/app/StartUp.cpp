@@ -84,7 +84,7 @@ StartUp::StartUp(Runtime& runtime, PlayModeFactory playModes) : mRuntime(runtime
     SharedObject::setWriteFailureListener([this](const std::string&, const std::string&) {
         mSaveFailed = true;
         if (mStarted)
-            showNotSavedNotice();
+            tellNotSaved();
     });
     configure();
     setUpStage();
@@ -113,6 +113,7 @@ StartUp::StartUp(Runtime& runtime, PlayModeFactory playModes) : mRuntime(runtime
 StartUp::~StartUp()
 {
     SharedObject::setWriteFailureListener({});
+    stopWaitingForLevelEnd();
     mNotSavedNotice.reset();
     WorkerDomain::current().shutdown();
     SharedObject::retryFailedWrites();
@@ -262,6 +263,43 @@ void StartUp::showNotSavedNotice()
         return;
     Logger::info("the game says on screen that the stars cannot be saved");
     mNotSavedNotice = std::make_unique<NoticeScreen>(mRuntime, NoticeScreen::NOT_SAVED);
+}
+
+// A notice over a running level would hide it while it plays on beneath (the
+// carts roll, the bird flies unseen) and take the taps meant for it; so it
+// waits for the level's end.
+void StartUp::tellNotSaved()
+{
+    if (mNotSavedNotice)
+        return;
+    if (levelRuns())
+        mApp->addEventListener(Main::LEVEL_RUN_ENDED, this, &StartUp::onLevelRunEnded);
+    else
+        showNotSavedNotice();
+}
+
+bool StartUp::levelRuns() const
+{
+    const auto& dragAndDrop = mApp->mDragAndDropView;
+    return mApp->mGameView->levelRunning() || (dragAndDrop && dragAndDrop->levelRunning());
+}
+
+// The end comes from within the screen's stopping, on its way to its panel
+// or the level screen: the notice shows on the next turn, over whatever that
+// way ends on (or waits again, should a level run once more by then).
+void StartUp::onLevelRunEnded(Event&)
+{
+    stopWaitingForLevelEnd();
+    std::weak_ptr<Main> app = mApp;
+    mRuntime.postFromAnyThread([this, app] {
+        if (app.lock())
+            tellNotSaved();
+    });
+}
+
+void StartUp::stopWaitingForLevelEnd()
+{
+    mApp->removeEventListener(Main::LEVEL_RUN_ENDED, this, &StartUp::onLevelRunEnded);
 }
 
 void StartUp::workerLoadComplete()

@@ -22,7 +22,8 @@ class Runtime;
 // worker; with the debug aids on, the S key writes a screenshot. When the
 // child's stars cannot be saved (the data folder cannot be written, or a
 // save fails later in the run) a notice says so over the game, once per
-// run, and a tap lets the child play on.
+// run, and a tap lets the child play on. A save that fails while a level
+// runs is told when that level ends (won, lost or left), never over it.
 //
 // One start-up at a time: it registers its application object in
 // AppSettings::mApp. The destructor ends the worker threads before the
@@ -66,6 +67,11 @@ private:
     // written, or when a save already failed during the start-up.
     void checkDataFolder();
     void showNotSavedNotice();
+    // The notice at once, or, while a level runs, once it has ended.
+    void tellNotSaved();
+    bool levelRuns() const;
+    void onLevelRunEnded(Event& event);
+    void stopWaitingForLevelEnd();
     // The bitmap size and scale of a screenshot for the current screen.
     void screenshotGeometry(int& width, int& height, double& scaleX, double& scaleY) const;
 

@@ -7,6 +7,7 @@
 #include "minigames/DragAndDropGameEngine.h"
 #include "minigames/DragAndDropOperand.h"
 #include "platform/Bitmap.h"
+#include "platform/Event.h"
 #include "platform/KeyboardEvent.h"
 #include "platform/Logger.h"
 #include "platform/MouseEvent.h"
@@ -115,6 +116,7 @@ void DragAndDropTaskView::makeBackButton()
 void DragAndDropTaskView::activate(unsigned gameLevel)
 {
     mApp->mCurrentView = Main::VIEW_DRAG_N_DROP;
+    mLevelRunning = true;
     mGameEngine->start(gameLevel);
     if (mApp->mSoundManager)
         mApp->mSoundManager->resetSoundManager();
@@ -135,6 +137,11 @@ void DragAndDropTaskView::deactivate()
     for (const auto& card : mDigitSpriteArray)
         card->quickReturnToOriginalLocation();
     setVisible(false);
+    if (mLevelRunning) {
+        mLevelRunning = false;
+        Event ended(Main::LEVEL_RUN_ENDED, true);
+        dispatchEvent(ended);
+    }
 }
 
 void DragAndDropTaskView::goBackToMainMenu()

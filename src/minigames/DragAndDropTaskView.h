@@ -45,7 +45,8 @@ public:
 
     // Starts level gameLevel, shows the screen and fades the first task in.
     void activate(unsigned gameLevel) override;
-    // Input off, spoken sound stopped, every timer of the level ended, hidden.
+    // Input off, spoken sound stopped, every timer of the level ended, hidden;
+    // a level that was running raises Main::LEVEL_RUN_ENDED.
     void deactivate();
     void enableInteractivity();
     void disableInteractivity();
@@ -55,6 +56,9 @@ public:
     // bar at the visible top after a fit of the design to the screen.
     void updateOffset() override;
 
+    // A level is on the screen, from its start until the child leaves it
+    // (the last right card leaves it too).
+    bool levelRunning() const { return mLevelRunning; }
     bool interactive() const { return mInteractive; }
     DragAndDropGameEngine& engine() const { return *mGameEngine; }
     DigitSprite& card(int value) const { return *mDigitSpriteArray.at(value - 1); }
@@ -95,5 +99,6 @@ private:
     Main* mApp;
     std::unique_ptr<DragAndDropGameEngine> mGameEngine;
     bool mInteractive = false;
+    bool mLevelRunning = false;
     Runtime* mKeyRuntime = nullptr; // whose application carries the key listener, while it does
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/Sprite.h"
 
@@ -37,6 +38,13 @@ public:
     static constexpr int VIEW_GAME = 2;        // game view
     static constexpr int VIEW_SELECTION = 3;   // selection screen
     static constexpr int VIEW_DRAG_N_DROP = 4; // drag-and-drop screen
+
+    // Raised, bubbling, by the screen a level runs on (the game view, the
+    // drag-and-drop screen) once per run, when the level ends: won, lost or
+    // left. It comes from within the screen's own stopping, on its way to
+    // its panel or to the level screen: a listener that changes what shows
+    // does so on the next turn.
+    static inline const std::string LEVEL_RUN_ENDED = "levelRunEnded";
 
     Main();
     ~Main() override;

@@ -455,6 +455,7 @@ void GameView::onShowNextTask(TimerEvent&)
 
 void GameView::stopGame()
 {
+    const bool runEnds = mRunLive;
     endRun();
     if (AppSettings::USE_MULTI_BOARD_INPUT) {
         for (const std::shared_ptr<Board>& board :
@@ -487,6 +488,12 @@ void GameView::stopGame()
     mBtnBack->setVisible(true);
     hideNotepad();
     mBtnRecreateLevel->setVisible(false);
+    // Told once the play has stopped, and once per run: leaving stops a
+    // level that was won or lost already.
+    if (runEnds) {
+        Event ended(Main::LEVEL_RUN_ENDED, true);
+        dispatchEvent(ended);
+    }
 }
 
 // A play mode calls this in the frame its level is won: the star is stored

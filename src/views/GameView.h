@@ -90,7 +90,8 @@ public:
     // answer board only if asked).
     void showTask(bool enablePainting = true) override;
     void enableAnswerInput() override;
-    // Ends play: input closed, task hidden, the play mode stopped.
+    // Ends play: input closed, task hidden, the play mode stopped. When a
+    // level was running, its end is then raised as Main::LEVEL_RUN_ENDED.
     void stopGame();
     // The won or lost panel after PANEL_DELAY; a second call restarts it.
     // A won level's star is stored at once, not when the panel shows.

@@ -1,12 +1,19 @@
-// A child whose stars cannot be kept is told so on screen, once, over the
-// running game, and plays on after a tap: a data folder that cannot be
-// written at start, or a save that fails later in the run.
+// A child whose stars cannot be kept is told so on screen, once, and plays
+// on after a tap: a data folder that cannot be written at start, or a save
+// that fails later in the run. A save that fails while a level runs is told
+// when that level ends, never over it.
 #include "StartUpFixture.h"
 
 #include "app/NoticeScreen.h"
+#include "media/BitmapSprite.h"
+#include "minigames/DragAndDropTaskView.h"
+#include "minigames/Sling.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 #include "platform/FolderContents.h"
+#include "platform/KeyboardEvent.h"
+#include "shell/AppSettings.h"
+#include "shell/GameEngine.h"
 #include "views/MainView.h"
 
 #include <sys/resource.h>
@@ -16,6 +23,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -138,4 +146,105 @@ TEST_F(StarsNotSavedTest, ASaveThatFailsLaterInTheRunIsShownOnce)
     EXPECT_FALSE(noticeShown(runtime)) << "told once per run";
     ASSERT_TRUE(tapNamed(MainView::levelButtonName(0)));
     EXPECT_TRUE(startUp->app().mGameView->levelRunning());
+}
+
+namespace {
+
+// The child takes the bird a right answer put into the sling, pulls it back
+// and lets go. The first pull on a device saves that the sling's hint was
+// seen.
+void pullTheBird(HeadlessRuntime& runtime, Physx& fendrix)
+{
+    fendrix.rewardRightAnswer();
+    ASSERT_TRUE(fendrix.sling().isLoaded());
+    const Point bird = stageCentreOf(*fendrix.sling().birdInSling());
+    runtime.pointerDown(bird.x, bird.y);
+    runtime.pointerMove(bird.x - 60, bird.y + 20);
+    runtime.pointerUp(bird.x - 60, bird.y + 20);
+}
+
+} // namespace
+
+// The first bird's save fails in the middle of a sling level. The level
+// plays on with nothing over it; however it ends, the notice shows then,
+// once, and after the tap that closes it what lies beneath (the level screen
+// or the level's panel) takes taps.
+TEST_F(StarsNotSavedTest, ASaveThatFailsWhileALevelRunsIsShownWhenTheLevelEnds)
+{
+    struct Ending {
+        const char* what;
+        std::function<void()> end;
+        std::string beneath; // a control that then starts the level again
+    };
+    const std::string levelButton = MainView::levelButtonName(0);
+    // The opponent decides, and the next frame hands the end over.
+    const auto opponentEnds = [this](bool Physx::*flag) {
+        fendrix().get()->*flag = true;
+        runtime.stepFrame();
+    };
+    const std::vector<Ending> endings = {
+        {"the back button", [&] { EXPECT_TRUE(tapNamed("btnBack")); }, levelButton},
+        {"the back key", [&] { runtime.keyDown(Keyboard::BACK); }, levelButton},
+        {"the window loses the focus", [&] { runtime.deactivate(); }, levelButton},
+        {"won", [&] { opponentEnds(&Physx::mGameOverWon); }, "btnRestart"},
+        {"lost", [&] { opponentEnds(&Physx::mGameOverLost); }, "btnRestart"},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.what);
+        Main& app = startAfresh();
+        ASSERT_TRUE(tapNamed("topic1"));
+        ASSERT_TRUE(tapNamed("playModeFendrix"));
+        ASSERT_TRUE(tapNamed(levelButton));
+        const std::shared_ptr<Physx> game = fendrix();
+        ASSERT_TRUE(game && game->isRunning());
+        {
+            FailingSaves full;
+            ASSERT_NO_FATAL_FAILURE(pullTheBird(runtime, *game));
+        }
+        ASSERT_TRUE(app.mGameEngine->mFirstBirdLaunched) << "the pull saved the hint";
+        for (int frame = 0; frame < 60; ++frame)
+            runtime.stepFrame();
+        EXPECT_FALSE(noticeShown(runtime)) << "not over the running level";
+        EXPECT_TRUE(app.mGameView->levelRunning());
+        EXPECT_TRUE(game->isRunning());
+
+        ending.end();
+        EXPECT_FALSE(app.mGameView->levelRunning());
+        EXPECT_TRUE(noticeShown(runtime)) << "shown as the level ends";
+        runtime.activate();
+        runtime.advance(GameView::PANEL_DELAY); // a panel comes beneath the notice
+        EXPECT_FALSE(tapNamed(ending.beneath)) << "the notice is over it";
+        EXPECT_FALSE(noticeShown(runtime)) << "that tap closed it";
+        EXPECT_TRUE(tapNamed(ending.beneath));
+        EXPECT_TRUE(app.mGameView->levelRunning());
+        EXPECT_FALSE(app.hasEventListener(Main::LEVEL_RUN_ENDED)) << "nothing waits for a level's end any more";
+    }
+}
+
+// The drag-and-drop screen's level is waited for as well: a store written
+// while its level runs fails, and the notice comes when the child leaves.
+TEST_F(StarsNotSavedTest, OnTheDragAndDropScreenTheNoticeWaitsForTheLevelToEnd)
+{
+    struct BuiltIn {
+        const bool saved = AppSettings::ENABLE_DRAG_N_DROP_MODE;
+        BuiltIn() { AppSettings::ENABLE_DRAG_N_DROP_MODE = true; }
+        ~BuiltIn() { AppSettings::ENABLE_DRAG_N_DROP_MODE = saved; }
+    } dragAndDrop;
+    Main& app = start();
+    ASSERT_TRUE(tapNamed("topic1"));
+    ASSERT_TRUE(tapNamed("playModeTrainer"));
+    AppSettings::enableDragAndDrop();
+    ASSERT_TRUE(tapNamed(MainView::levelButtonName(0)));
+    ASSERT_TRUE(app.mDragAndDropView->levelRunning());
+    {
+        FailingSaves full;
+        app.mGameEngine->setMathLocalization(AppSettings::LOCALIZATION_EU);
+    }
+    runtime.advance(1000);
+    EXPECT_FALSE(noticeShown(runtime)) << "not over the running level";
+    ASSERT_TRUE(tapNamed(DragAndDropTaskView::BACK_BUTTON_NAME));
+    EXPECT_TRUE(noticeShown(runtime));
+    ASSERT_TRUE(tapNamed(NoticeScreen::NOT_SAVED.name));
+    EXPECT_TRUE(tapNamed(MainView::levelButtonName(0)));
+    EXPECT_TRUE(app.mDragAndDropView->levelRunning());
 }

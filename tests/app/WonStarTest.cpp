@@ -30,23 +30,6 @@ namespace {
 
 class WonStarTest : public StartUpFixture {
 protected:
-    // The start-up's physics games; the sling game is kept for the test.
-    void startGame()
-    {
-        startUp.reset();
-        SharedObject::closeAll();
-        for (const auto& entry : std::filesystem::directory_iterator(dataDir.path()))
-            std::filesystem::remove_all(entry.path());
-        fendrix.reset();
-        startUp = std::make_unique<StartUp>(runtime, [this](PlayModeKind kind, Main* app, IPlayModeHost& host) {
-            auto mode = makePhysicsPlayMode(kind, app, host);
-            if (auto physx = std::dynamic_pointer_cast<Physx>(mode))
-                fendrix = physx;
-            return mode;
-        });
-        runtime.advance(1);
-    }
-
     Main& app() const { return startUp->app(); }
 
     void startFirstLevel(const std::string& playMode)
@@ -87,9 +70,10 @@ protected:
     // frame hands the win over to the game view.
     void winFendrixLevel()
     {
-        ASSERT_TRUE(fendrix);
-        ASSERT_TRUE(fendrix->isRunning());
-        fendrix->mGameOverWon = true;
+        const std::shared_ptr<Physx> game = fendrix();
+        ASSERT_TRUE(game);
+        ASSERT_TRUE(game->isRunning());
+        game->mGameOverWon = true;
         runtime.stepFrame();
         ASSERT_FALSE(app().mGameView->levelRunning()) << "the game handed the win over";
     }
@@ -103,7 +87,6 @@ protected:
     }
 
     RealDigitWriter writer;
-    std::shared_ptr<Physx> fendrix;
     int storageSuffix = 0;
 };
 
@@ -145,7 +128,7 @@ TEST_F(WonStarTest, TheStarOfAWonLevelIsOnDiskWhateverTheChildDoesBeforeThePanel
             if (mode.playMode == "Trainer" && !exit.inTrainer)
                 continue;
             SCOPED_TRACE(mode.playMode + ", " + exit.name);
-            startGame();
+            startAfresh();
             ASSERT_NO_FATAL_FAILURE(startFirstLevel(mode.playMode));
             ASSERT_NO_FATAL_FAILURE(mode.win());
             runtime.advance(1);
