@@ -149,8 +149,8 @@ bool SdlWindow::ensureTexture()
     if (mTexture)
         SDL_DestroyTexture(mTexture);
     // ARGB8888 has the memory layout of Cairo's native-endian ARGB32.
-    mTexture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, mFrameWidth,
-                                 mFrameHeight);
+    mTexture =
+        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, mFrameWidth, mFrameHeight);
     if (!mTexture) {
         Logger::error(std::string("cannot make the frame texture: ") + SDL_GetError());
         return false;
@@ -263,6 +263,9 @@ void SdlWindow::present(const std::vector<SDL_Rect>& rects)
         SDL_RenderPresent(mRenderer);
     }
     ++mPresented;
+    mLastPresentedMs = mRuntime.nowMs();
+    if (mPresented == 1)
+        Logger::trace(FIRST_PICTURE_LOG);
 }
 
 std::uint32_t SdlWindow::shownPixel(int x, int y) const
@@ -284,8 +287,7 @@ double SdlWindow::wakeTimeMs() const
     // still has to be drawn; otherwise the loop sleeps until input, a
     // timer or posted work wakes it.
     double wake = mRuntime.nextTimerTimeMs();
-    const bool drawPending =
-        mMustDraw || ChangeCounter::current() != mSeenChanges || !mDamage.approximate().empty();
+    const bool drawPending = mMustDraw || ChangeCounter::current() != mSeenChanges || !mDamage.approximate().empty();
     if (mRuntime.enterFrameListenerCount() > 0 || (drawPending && !mTooLarge && !mOutputFailed))
         wake = std::min(wake, mRuntime.nextFrameTimeMs());
     return wake;
