@@ -88,7 +88,10 @@ bool SdlWindow::open()
         SDL_SetWindowMaximumSize(mWindow, std::max(1, MAX_FRAME_SIDE * windowWidth / pixelWidth),
                                  std::max(1, MAX_FRAME_SIDE * windowHeight / pixelHeight));
     updateGeometry();
-    AudioOutput::open();
+    // The device is opened beside the start, never in its way; sounds are
+    // silent (and still complete on time) until it is ready.
+    AudioOutput::openInBackground(
+        [&runtime = mRuntime](std::function<void()> ready) { runtime.postFromAnyThread(std::move(ready)); });
     return true;
 }
 

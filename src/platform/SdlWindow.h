@@ -40,7 +40,8 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Opens the window (and the audio device); false, logged, on failure.
+    // Opens the window, and starts opening the audio device on a thread of
+    // its own (AudioOutput); false, logged, when the window cannot be opened.
     bool open();
 
     // Runs until the window is closed; returns the process exit code.

@@ -1,16 +1,52 @@
 #include "platform/Sound.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "platform/AudioOutput.h"
 #include "platform/Logger.h"
+#include "platform/Runtime.h"
 #include "platform/SoundChannel.h"
 #include "platform/SoundFormat.h"
+
+namespace {
+
+// Sounds made while the device was not ready, oldest first.
+std::deque<Sound*>& waiting()
+{
+    static std::deque<Sound*> sounds;
+    return sounds;
+}
+
+} // namespace
+
+void Sound::decodeOneWaiting()
+{
+    auto& sounds = waiting();
+    if (sounds.empty() || !AudioOutput::isOpen())
+        return;
+    Sound* sound = sounds.front();
+    sounds.pop_front();
+    sound->chunk();
+    // One per turn: a tap coming meanwhile waits for one sound at most.
+    if (!sounds.empty())
+        if (Runtime* runtime = Runtime::currentOrNull())
+            runtime->postFromAnyThread(&Sound::decodeOneWaiting);
+}
 
 Sound::Sound(std::vector<std::uint8_t> bytes) : mBytes(std::move(bytes))
 {
     mLengthMs = SoundFormat::durationMs(mBytes.data(), mBytes.size());
-    if (AudioOutput::isOpen()) {
+    if (!AudioOutput::isOpen()) {
+        // Timed from its header until the device is there to decode it.
+        static const bool listening = [] {
+            AudioOutput::setReadyListener(&Sound::decodeOneWaiting);
+            return true;
+        }();
+        (void)listening;
+        if (!mBytes.empty())
+            waiting().push_back(this);
+    } else {
         double decoded = AudioOutput::lengthMs(chunk());
         if (decoded >= 0)
             mLengthMs = decoded;
@@ -24,6 +60,7 @@ Sound::Sound(std::vector<std::uint8_t> bytes) : mBytes(std::move(bytes))
 
 Sound::~Sound()
 {
+    std::erase(waiting(), this);
     // Channels still playing end silently with their sound.
     auto playing = std::move(mPlaying);
     for (auto& channel : playing)
