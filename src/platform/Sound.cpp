@@ -8,6 +8,8 @@
 #include "platform/Runtime.h"
 #include "platform/SoundChannel.h"
 #include "platform/SoundFormat.h"
+#include "platform/Timer.h"
+#include "platform/TimerEvent.h"
 
 namespace {
 
@@ -18,20 +20,43 @@ std::deque<Sound*>& waiting()
     return sounds;
 }
 
+// One waiting sound is decoded per tick, from the game's second frame on:
+// the first picture does not wait for them, and a tap meanwhile waits for
+// one sound at most (a sound played before its turn is decoded then).
+constexpr double DECODE_EVERY_MS = 20;
+
+std::shared_ptr<Timer>& pacer()
+{
+    static std::shared_ptr<Timer> timer;
+    return timer;
+}
+
 } // namespace
+
+void Sound::decodeWaitingSounds()
+{
+    if (waiting().empty() || !Runtime::currentOrNull())
+        return;
+    std::shared_ptr<Timer>& timer = pacer();
+    if (!timer) {
+        timer = std::make_shared<Timer>(DECODE_EVERY_MS, 0);
+        timer->addEventListener(TimerEvent::TIMER, [](Event&) { decodeOneWaiting(); });
+    }
+    // Started afresh on the run's own clock (a test's runtime may be new).
+    timer->stop();
+    timer->start();
+}
 
 void Sound::decodeOneWaiting()
 {
     auto& sounds = waiting();
+    if (!sounds.empty() && AudioOutput::isOpen() && Runtime::current().frameCount() >= 2) {
+        Sound* sound = sounds.front();
+        sounds.pop_front();
+        sound->chunk();
+    }
     if (sounds.empty() || !AudioOutput::isOpen())
-        return;
-    Sound* sound = sounds.front();
-    sounds.pop_front();
-    sound->chunk();
-    // One per turn: a tap coming meanwhile waits for one sound at most.
-    if (!sounds.empty())
-        if (Runtime* runtime = Runtime::currentOrNull())
-            runtime->postFromAnyThread(&Sound::decodeOneWaiting);
+        pacer()->stop();
 }
 
 Sound::Sound(std::vector<std::uint8_t> bytes) : mBytes(std::move(bytes))
@@ -40,7 +65,7 @@ Sound::Sound(std::vector<std::uint8_t> bytes) : mBytes(std::move(bytes))
     if (!AudioOutput::isOpen()) {
         // Timed from its header until the device is there to decode it.
         static const bool listening = [] {
-            AudioOutput::setReadyListener(&Sound::decodeOneWaiting);
+            AudioOutput::setReadyListener(&Sound::decodeWaitingSounds);
             return true;
         }();
         (void)listening;

@@ -17,8 +17,8 @@ struct Mix_Chunk;
 // completes after its length. The device is opened while the game starts:
 // a sound made or played before it is ready is timed from its header and
 // plays silently; once it is ready, the sounds made before are decoded one
-// per turn of the main thread, so that none is decoded on the start path
-// and none twice. Main thread only.
+// at a time after the first frame, so that none is decoded on the start
+// path and none twice. Main thread only.
 class Sound : public EventDispatcher {
 public:
     explicit Sound(std::vector<std::uint8_t> bytes);
@@ -37,7 +37,9 @@ public:
     bool decoded() const { return mChunk != nullptr; }
 
 private:
-    // Decodes one sound that waited for the device, and posts the next.
+    // The device is ready: the sounds made before it are decoded one at a
+    // time after the first frame.
+    static void decodeWaitingSounds();
     static void decodeOneWaiting();
     friend class SoundChannel;
     void channelEnded(SoundChannel* channel);

@@ -223,8 +223,8 @@ struct HeldBackOpening {
 
 // The window starts the device beside the start-up: nothing waits for it,
 // a sound played meanwhile completes on time (silently), and once the
-// device is ready the sounds made before are decoded on the next turns, and
-// heard.
+// device is ready the sounds made before are decoded, one at a time after
+// the first frame, and heard.
 TEST(Sound, SoundsMadeAndPlayedBeforeTheDeviceIsReadyBehaveAndAreDecodedOnceItIs)
 {
     HeadlessRuntime runtime;
@@ -241,8 +241,7 @@ TEST(Sound, SoundsMadeAndPlayedBeforeTheDeviceIsReadyBehaveAndAreDecodedOnceItIs
     opening.finish(runtime);
     if (!AudioOutput::isOpen())
         GTEST_SKIP() << "SDL audio could not be opened";
-    runtime.advance(1);
-    runtime.advance(1);
+    runtime.advance(100);
     EXPECT_TRUE(early.decoded());
     EXPECT_TRUE(other.decoded());
     EXPECT_DOUBLE_EQ(other.length(), 300.0) << "the length read before stays";
