@@ -23,15 +23,17 @@ class Runtime;
 // worker; with the debug aids on, the S key writes a screenshot. When the
 // child's stars cannot be saved (the data folder cannot be written, or a
 // save fails later in the run) a notice says so over the game, once per
-// run, and a tap lets the child play on. From its first step on, the
-// pixels the screens owe (their pictures, decoded when first shown) are
-// made ahead on a thread of its own (PixelMaker), oldest first: the first
-// screen's background while the rest is built, the level screens' and the
-// play modes' pictures while the child looks at the first screen.
+// run, and a tap lets the child play on.
 //
 // One start-up at a time: it registers its application object in
 // AppSettings::mApp. The destructor ends the worker threads before the
 // screens and the application object go.
+//
+// From its first step on, the pictures the screens hold (decoded when first
+// shown) are made ahead on a thread of its own (PixelMaker), oldest first:
+// the first screen's background while the rest is built, the level
+// screens' and the play modes' pictures while the child looks at the first
+// screen.
 class StartUp {
 public:
     // The S key of the screenshot handler.
