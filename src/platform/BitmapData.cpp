@@ -100,10 +100,8 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
 {
     if (!transparent)
         fillColor |= 0xFF000000u;
-    // A plain colour is not made ahead (PixelMaker): filling it decodes
-    // nothing, and a hidden one would only take memory.
     mPixels = fillColor == 0 ? std::make_shared<PixelStore>(PixelStore::blank(width, height))
-                             : std::make_shared<PixelStore>(width, height, filledLater(width, height, fillColor));
+                             : PixelStore::owing(width, height, filledLater(width, height, fillColor));
     changed();
 }
 

@@ -9,8 +9,8 @@
 
 class PixelStore;
 
-// Makes the pixels that bitmaps still owe (pictures to decode and colour
-// changes waiting for their first use) on a thread of its own,
+// Makes the pixels that bitmaps still owe (pictures to decode, colour
+// changes and fills waiting for their first use) on a thread of its own,
 // oldest first, while the main thread goes on. A screen built at start-up
 // but shown later then finds its pixels made: the first showing of a level
 // does not decode its background while the child waits, and the first

@@ -1,6 +1,5 @@
 // The start-up makes the screens' pictures ahead, beside the first screen:
-// once the pixel maker has come to them, no screen owes a picture (plain
-// colours are filled on first use), and the
+// once the pixel maker has come to them, no screen owes a picture, and the
 // first Fendrix level shows the background that was made ahead (decoding
 // it and changing its colours was the slowest part of a level's first
 // showing).
@@ -11,9 +10,6 @@
 #include "platform/PixelMaker.h"
 #include "views/MainView.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <cstdint>
 #include <vector>
 
 namespace {
@@ -42,14 +38,9 @@ TEST_F(PicturesMadeAhead, NoScreenOwesAPictureOnceTheFirstScreenShowsAndTheMaker
     std::vector<const Bitmap*> bitmaps;
     collectBitmaps(runtime.stage(), bitmaps);
     ASSERT_GT(bitmaps.size(), 50u) << "the screens are built";
-    // Plain colours are left to their first use: filling decodes nothing.
     for (const Bitmap* bitmap : bitmaps) {
-        const auto& data = bitmap->bitmapData();
-        if (!data || data->pixelsMade())
-            continue;
-        const std::vector<std::uint32_t> pixels = data->getVector(data->rect());
-        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), pixels.front()), std::ptrdiff_t(pixels.size()))
-            << "\"" << bitmap->name() << "\" still owes a picture";
+        if (bitmap->bitmapData())
+            EXPECT_TRUE(bitmap->bitmapData()->pixelsMade()) << "\"" << bitmap->name() << "\" still owes its pixels";
     }
 
     ASSERT_TRUE(tapNamed("topic1"));
