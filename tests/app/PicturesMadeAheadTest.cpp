@@ -39,8 +39,9 @@ TEST_F(PicturesMadeAhead, NoScreenOwesAPictureOnceTheFirstScreenShowsAndTheMaker
     collectBitmaps(runtime.stage(), bitmaps);
     ASSERT_GT(bitmaps.size(), 50u) << "the screens are built";
     for (const Bitmap* bitmap : bitmaps) {
-        if (bitmap->bitmapData())
+        if (bitmap->bitmapData()) {
             EXPECT_TRUE(bitmap->bitmapData()->pixelsMade()) << "\"" << bitmap->name() << "\" still owes its pixels";
+        }
     }
 
     ASSERT_TRUE(tapNamed("topic1"));
