@@ -1,16 +1,39 @@
 // What the child waits for and what the device must hold: the start-up of
-// the game up to the first frame of the selection screen (goal <= 300 ms),
-// and the resident memory once one level has been played through the real
-// screens, board and recognizer worker (goal <= 150 MB).
+// the game up to the first frame of the selection screen (goal <= 300 ms
+// headless, under 150 ms in the window), and the resident memory once one
+// level has been played through the real screens, board and recognizer
+// worker (goal <= 150 MB).
 //
-// The cold start is what a child waits for: each repetition runs this
+// The cold start is the game's own start-up: each repetition runs this
 // program afresh (a new process, nothing decoded or cached yet) and times
-// it from just before the launch to the first frame. The warm start makes
-// the screens again in one process, with everything the first start left
-// behind; it shows the cost of building the screens alone. The memory
-// figure also comes from a fresh process, so that no benchmark before it
-// leaves anything behind.
+// it from just before the launch to the first frame drawn headless, with no
+// window, display or sound device. What a child waits for is the window
+// start: each repetition launches the real `mathgame` executable on a
+// virtual display (Xvfb) and times it from just before the launch to the
+// first picture of the selection screen presented in its window (the
+// window's trace line), with the sound device the machine has (none, here:
+// every sound backend is tried) and with SDL's dummy sound driver.
+//
+// The warm start makes the screens again in one process, with everything
+// the first start left behind; it shows the cost of building the screens
+// alone. The memory figure also comes from a fresh process, so that no
+// benchmark before it leaves anything behind.
+//
+// MATHGAME_TIMED_EXECUTABLE, when set, names another build of the game to
+// launch in the window start (to time two builds in turn on a busy machine).
+#define MATHGAME_EXECUTABLE timedExecutable()
+#include <cstdlib>
+#include <string>
+namespace {
+std::string timedExecutable()
+{
+    const char* other = std::getenv("MATHGAME_TIMED_EXECUTABLE");
+    return other && *other ? other : MATHGAME_BUILT_EXECUTABLE;
+}
+} // namespace
+#include "../../tests/app/GameProcess.h"
 #include "../../tests/platform/ProcessMemory.h"
+#include "../../tests/platform/VirtualDisplay.h"
 #include "app/DemoSession.h"
 #include "app/StartUp.h"
 #include "handwriting/RecognizerWorker.h"
@@ -18,11 +41,13 @@
 #include "minigames/PhysicsPlayModes.h"
 #include "platform/DataDirectory.h"
 #include "platform/HeadlessRuntime.h"
+#include "platform/SdlWindow.h"
 #include "platform/SharedObject.h"
 #include "recognizer/RecognizerLog.h"
 
 #include <benchmark/benchmark.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <chrono>
@@ -175,6 +200,61 @@ void BM_ColdStartUpToFirstFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ColdStartUpToFirstFrame)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
+
+const VirtualDisplay& display()
+{
+    static VirtualDisplay server(1920, 1200);
+    return server;
+}
+
+// The executable as a child starts it, in its window on the virtual
+// display, with a data folder of this benchmark's; the milliseconds from
+// just before the launch to the window's first picture, negative when none
+// came. The game is then closed as a window manager closes it.
+double windowStart(const std::filesystem::path& dataDir, bool dummyAudio)
+{
+    GameProcess::Options options;
+    options.arguments = {"--data-dir", dataDir.string()};
+    options.environment["DISPLAY"] = display().name();
+    options.environment["SDL_VIDEODRIVER"] = "x11";
+    options.environment["MATHGAME_TRACE"] = "1";
+    options.environment["SDL_AUDIODRIVER"] =
+        dummyAudio ? std::optional<std::string>("dummy") : std::optional<std::string>();
+    const long long launchedAt = monotonicNanoseconds();
+    GameProcess game(options);
+    const bool shown = game.waitForOutput(SdlWindow::FIRST_PICTURE_LOG, std::chrono::seconds(30));
+    const double ms = (monotonicNanoseconds() - launchedAt) / 1e6;
+    game.signal(SIGTERM);
+    return game.wait() == 0 && shown ? ms : -1;
+}
+
+void BM_WindowStartUpToFirstFrame(benchmark::State& state)
+{
+    if (!VirtualDisplay::installed() || display().name().empty()) {
+        state.SkipWithError("Xvfb is not available");
+        return;
+    }
+    const auto dataDir =
+        std::filesystem::temp_directory_path() / ("mathgame-bench-window-start-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dataDir);
+    for (auto _ : state) {
+        const double ms = windowStart(dataDir, state.range(0) != 0);
+        if (ms < 0) {
+            state.SkipWithError("the game showed no picture in its window");
+            break;
+        }
+        state.SetIterationTime(ms / 1000);
+    }
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(BM_WindowStartUpToFirstFrame)
+    ->ArgName("dummy_audio")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->Unit(benchmark::kMillisecond);
 
 // The start-up and its first frame; then its orderly end.
 void startAndEnd(HeadlessRuntime& runtime, benchmark::State* timed)

@@ -7,6 +7,12 @@
 // played for ten minutes (goal: under 150 MB at 1280 x 800). Beside them:
 // pictures presented and the share of the frame's pixels drawn per frame.
 //
+// Beside them, what a child waits for when a level first shows: from the tap
+// on level 1 of the first topic (Trainer or Fendrix) to the first picture
+// of the level presented in the window, in a fresh process, the taps coming
+// as a quick child's do (the topic 1 s after the selection screen's first
+// picture, the play mode and the level half a second apart).
+//
 // Each figure comes from a process of its own with the real window on a
 // virtual X display (Xvfb), driven by the real clock: frames, drawing and
 // presenting are what the device would do. MATHGAME_PLAY_SECONDS shortens
@@ -25,6 +31,7 @@
 #include "platform/Runtime.h"
 #include "platform/SdlWindow.h"
 #include "platform/SharedObject.h"
+#include "platform/Sprite.h"
 #include "platform/TapByName.h"
 #include "platform/Timer.h"
 #include "platform/TimerEvent.h"
@@ -64,6 +71,7 @@ struct Figures {
     double levels = 0;                                     // levels started by the child
     double answers = 0;                                    // answers the child wrote
     double vmRss = 0, rssAnon = 0, rssFile = 0, vmHwm = 0; // MB
+    double firstShowMs = 0;                                // tap to the level's first picture
 };
 
 double cpuSeconds()
@@ -304,6 +312,85 @@ BENCHMARK(BM_FendrixLevel)
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
+
+// The quick child of the first show: the steps after the selection
+// screen's first picture, and the longest wait for any picture.
+constexpr double TOPIC_TAP_MS = 1000;
+constexpr double PLAY_MODE_TAP_MS = 1500;
+constexpr double LEVEL_TAP_MS = 2000;
+constexpr double GIVE_UP_MS = 20000;
+
+// Taps the control when it shows (inside a handler the tap reaches the game
+// after it); true when it did.
+bool tapShown(Runtime& runtime, const std::string& name)
+{
+    if (!findShownByName(runtime.stage(), name))
+        return false;
+    tapByName(runtime, name);
+    return true;
+}
+
+// Taps through to level 1 of the first topic in `playMode` and times the
+// tap on the level to the level's first picture in the window.
+void timeFirstShow(WindowGame& game, const std::string& playMode, Figures& figures)
+{
+    const double startedAt = game.runtime.nowMs();
+    double shownAt = -1, tappedAt = -1;
+    std::uint64_t presentedAtTap = 0;
+    int step = 0;
+    auto script = std::make_shared<Sprite>();
+    script->addEventListener(Event::ENTER_FRAME, [&](Event&) {
+        const double now = game.runtime.nowMs();
+        if (now - startedAt > GIVE_UP_MS)
+            game.window.quit();
+        if (shownAt < 0 && game.window.presentedFrames() > 0)
+            shownAt = game.window.lastPresentedMs();
+        if (shownAt < 0)
+            return;
+        if (step == 0 && now - shownAt >= TOPIC_TAP_MS && tapShown(game.runtime, "topic1")) {
+            step = 1;
+        } else if (step == 1 && now - shownAt >= PLAY_MODE_TAP_MS && tapShown(game.runtime, playMode)) {
+            step = 2;
+        } else if (step == 2 && now - shownAt >= LEVEL_TAP_MS) {
+            tappedAt = now;
+            presentedAtTap = game.window.presentedFrames();
+            if (tapShown(game.runtime, MainView::levelButtonName(0)))
+                step = 3;
+        } else if (step == 3 && game.window.presentedFrames() > presentedAtTap) {
+            figures.firstShowMs = game.window.lastPresentedMs() - tappedAt;
+            figures.ok = game.gameView().levelRunning();
+            game.window.quit();
+        }
+    });
+    game.window.run();
+}
+
+void BM_FirstShowOfLevel(benchmark::State& state)
+{
+    if (!haveDisplay(state))
+        return;
+    const std::string playMode = state.range(0) == 0 ? "playModeTrainer" : "playModeFendrix";
+    for (auto _ : state) {
+        const Figures f = inChildProcess([&](Figures& figures) {
+            WindowGame game(1280, 800, &makePhysicsPlayMode);
+            if (game.startUp)
+                timeFirstShow(game, playMode, figures);
+        });
+        if (!f.ok) {
+            state.SkipWithError("the level did not show");
+            break;
+        }
+        state.SetIterationTime(f.firstShowMs / 1000);
+    }
+}
+BENCHMARK(BM_FirstShowOfLevel)
+    ->ArgName("fendrix")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->Unit(benchmark::kMillisecond);
 
 // A child at play: topic after topic, each play mode in turn, level 1;
 // writes every asked answer, shoots each bird of Fendrix at the nearest

@@ -14,6 +14,7 @@
 #include "platform/Logger.h"
 #include "platform/Matrix.h"
 #include "platform/NativeApplication.h"
+#include "platform/PixelMaker.h"
 #include "platform/Rectangle.h"
 #include "platform/Runtime.h"
 #include "platform/SharedObject.h"
@@ -75,7 +76,8 @@ int StartUp::decimalLocalizationFor(const std::string& language)
                : AppSettings::DECIMAL_LOCALIZATION_DOT;
 }
 
-StartUp::StartUp(Runtime& runtime, PlayModeFactory playModes) : mRuntime(runtime), mApp(std::make_shared<Main>())
+StartUp::StartUp(Runtime& runtime, PlayModeFactory playModes)
+    : mRuntime(runtime), mPixelMaker(std::make_unique<PixelMaker>()), mApp(std::make_shared<Main>())
 {
     // Everything made from here on reaches the application object there.
     AppSettings::mApp = mApp.get();
@@ -108,10 +110,12 @@ StartUp::StartUp(Runtime& runtime, PlayModeFactory playModes) : mRuntime(runtime
     }
 }
 
-// Worker threads first (their replies post to the runtime), then the task
-// generators (their renderers draw into the game view), then the screens.
+// Worker threads first (the pixel maker; the recognizer, whose replies post
+// to the runtime), then the task generators (their renderers draw into the
+// game view), then the screens.
 StartUp::~StartUp()
 {
+    mPixelMaker.reset();
     SharedObject::setWriteFailureListener({});
     stopWaitingForLevelEnd();
     mNotSavedNotice.reset();

@@ -10,6 +10,7 @@ class Event;
 class KeyboardEvent;
 class Main;
 class NoticeScreen;
+class PixelMaker;
 class Runtime;
 
 // The start-up of the game on a runtime's stage, and its orderly end. The
@@ -28,6 +29,12 @@ class Runtime;
 // One start-up at a time: it registers its application object in
 // AppSettings::mApp. The destructor ends the worker threads before the
 // screens and the application object go.
+//
+// From its first step on, the pictures the screens hold (decoded when first
+// shown) are made ahead on a thread of its own (PixelMaker), oldest first:
+// the first screen's background while the rest is built, the level
+// screens' and the play modes' pictures while the child looks at the first
+// screen.
 class StartUp {
 public:
     // The S key of the screenshot handler.
@@ -39,6 +46,7 @@ public:
     StartUp& operator=(const StartUp&) = delete;
 
     Main& app() const { return *mApp; }
+    PixelMaker& pixelMaker() const { return *mPixelMaker; }
 
     // Handler of the application-wide "keyDown" event while the debug
     // screenshots are on: the S key writes the stage as
@@ -76,6 +84,8 @@ private:
     void screenshotGeometry(int& width, int& height, double& scaleX, double& scaleY) const;
 
     Runtime& mRuntime;
+    // First: it makes ahead what every later step owes.
+    std::unique_ptr<PixelMaker> mPixelMaker;
     std::shared_ptr<Main> mApp;
     std::shared_ptr<AppConfig> mConfig;
     std::unique_ptr<NoticeScreen> mNotSavedNotice; // made at most once per run

@@ -26,8 +26,9 @@ int playInWindow()
 {
     Runtime runtime(std::make_unique<RealClock>());
     SdlWindow window(runtime, "mathgame");
-    // The window (and the sound device) first: the screens are then
-    // built for the real stage size and their sounds decoded once.
+    // The window first: the screens are then built for the real stage
+    // size. The sound device opens meanwhile on a thread of its own; the
+    // sounds are decoded once it is ready, after the first picture.
     if (!window.open())
         return 1;
     StartUp startUp(runtime, &makePhysicsPlayMode);

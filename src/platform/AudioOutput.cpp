@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <atomic>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/Logger.h"
@@ -10,6 +13,11 @@
 namespace {
 
 bool gOpen = false;
+// The thread opening the device in the background, and what it found; the
+// result is read once the thread has been joined.
+std::thread gOpener;
+std::atomic<bool> gOpenerSucceeded = false;
+std::function<void()> gReadyListener;
 // Whether the mixer holds the device now (it lets go of it in silence);
 // whether a sound started since the last look, and when one was last seen.
 bool gDeviceHeld = false;
@@ -52,23 +60,87 @@ bool AudioOutput::open()
 {
     if (gOpen)
         return true;
+    if (gOpener.joinable()) {
+        gOpener.join();
+        takeOpenedDevice();
+        return gOpen;
+    }
+    if (!openDevice())
+        return false;
+    gOpenerSucceeded = true;
+    takeOpenedDevice();
+    return true;
+}
+
+bool AudioOutput::openDevice()
+{
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Logger::warning(std::string("no audio: ") + SDL_GetError() + "; sounds play silently");
         return false;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    gChannelTokens.clear();
-    if (!holdDevice()) {
+    if (Mix_OpenAudio(kFrequency, kFormat, kChannels, kChunkFrames) != 0) {
+        Logger::warning(std::string("no audio device: ") + Mix_GetError() + "; sounds play silently");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    gOpen = true;
+    Mix_AllocateChannels(kInitialChannels);
     return true;
+}
+
+void AudioOutput::openInBackground(Post post, std::function<bool()> openDevice)
+{
+    if (gOpen || gOpener.joinable())
+        return;
+    gOpenerSucceeded = false;
+    gOpener = std::thread([post = std::move(post), openDevice = std::move(openDevice)] {
+        gOpenerSucceeded = openDevice();
+        // SDL keeps per-thread data (its error text) that only its own
+        // threads give back by themselves.
+        SDL_TLSCleanup();
+        post([] {
+            if (gOpener.joinable()) {
+                gOpener.join();
+                takeOpenedDevice();
+            }
+        });
+    });
+}
+
+bool AudioOutput::opening()
+{
+    return gOpener.joinable();
+}
+
+void AudioOutput::setReadyListener(std::function<void()> listener)
+{
+    gReadyListener = std::move(listener);
+}
+
+void AudioOutput::takeOpenedDevice()
+{
+    if (!gOpenerSucceeded.exchange(false))
+        return;
+    gChannelTokens.assign(std::size_t(Mix_AllocateChannels(-1)), 0);
+    gHoldFailureSaid = false;
+    gDeviceHeld = true;
+    gSoundSinceCheck = true;
+    gOpen = true;
+    // The listener may outlive nothing it needs: it is a copy.
+    if (auto listener = gReadyListener)
+        listener();
 }
 
 void AudioOutput::close()
 {
+    // A device still being opened is waited for and closed with the rest.
+    if (gOpener.joinable()) {
+        gOpener.join();
+        auto listener = std::exchange(gReadyListener, {});
+        takeOpenedDevice();
+        gReadyListener = std::move(listener);
+    }
     if (!gOpen)
         return;
     if (gDeviceHeld) {

@@ -2,17 +2,38 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 struct Mix_Chunk;
 
 // The sound device, through SDL2_mixer. Closed by default: tests and the
 // headless runs never open it, and sounds then play silently (their
 // "soundComplete" still comes on time from the run's clock). The window
-// backend opens it; when no device exists the program goes on silently.
+// backend opens it on a thread of its own, so that no start waits for it
+// (where there is no device SDL tries every sound system in turn, which
+// takes a tenth of a second); when no device exists the program goes on
+// silently. Main thread only, but for the opening thread's own work.
 class AudioOutput {
 public:
-    // False, logged, when no audio device can be opened.
+    // Opens the device now; false, logged, when no audio device can be opened.
     static bool open();
+    // Runs on the main thread; `post` hands it a function from any thread.
+    using Post = std::function<void(std::function<void()>)>;
+    // Opens the device on a thread of its own and returns at once; until
+    // the device is ready, sounds play silently (and still complete on
+    // time). Once it is, the device is taken on the main thread (through
+    // `post`) and the ready listener runs there. `openDevice` stands in
+    // for the opening itself (tests hold it back); it runs on that thread.
+    static void openInBackground(Post post, std::function<bool()> openDevice = &AudioOutput::openDevice);
+    // The opening itself, on any thread, touching nothing of the main
+    // thread's: the audio subsystem, the mixer and the device; false,
+    // logged and with nothing left open, when there is no device.
+    static bool openDevice();
+    // Whether an opening started by openInBackground has not been taken yet.
+    static bool opening();
+    // Runs on the main thread each time the device becomes ready; empty: none.
+    static void setReadyListener(std::function<void()> listener);
+    // Waits for an opening still under way, then closes everything.
     static void close();
     static bool isOpen();
 
@@ -38,4 +59,8 @@ public:
     static void releaseWhenSilent(double nowMs);
     // Whether the device is held now.
     static bool deviceHeld();
+
+private:
+    // Takes the device the opening thread opened (main thread).
+    static void takeOpenedDevice();
 };

@@ -101,12 +101,12 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
     if (!transparent)
         fillColor |= 0xFF000000u;
     mPixels = fillColor == 0 ? std::make_shared<PixelStore>(PixelStore::blank(width, height))
-                             : std::make_shared<PixelStore>(width, height, filledLater(width, height, fillColor));
+                             : PixelStore::owing(width, height, filledLater(width, height, fillColor));
     changed();
 }
 
 BitmapData::BitmapData(int width, int height, PixelStore::Source source)
-    : BitmapData(width, height, true, std::make_shared<PixelStore>(width, height, std::move(source)))
+    : BitmapData(width, height, true, PixelStore::owing(width, height, std::move(source)))
 {
 }
 
@@ -400,7 +400,7 @@ void BitmapData::colorTransform(const Rectangle& r, const ColorTransform& ct)
         transformPixels(pixelsPremultiplied(), strideWords(), c, ct, mTransparent);
     } else {
         // Pixels nobody has looked at yet: the change waits with them.
-        mPixels = std::make_shared<PixelStore>(
+        mPixels = PixelStore::owing(
             mWidth, mHeight, [base = mPixels, c, ct, transparent = mTransparent]() -> cairo_surface_t* {
                 cairo_surface_t* s = base->copySurface();
                 transformPixels(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s)),

@@ -75,6 +75,8 @@ public:
     }
     void dispose();
     bool disposed() const { return mPixels == nullptr; }
+    // Whether the pixels are made, not still owed to a source.
+    bool pixelsMade() const { return mPixels && mPixels->made(); }
 
     // Writes the bitmap as PNG through a temporary file renamed into place,
     // so a failed write leaves no truncated picture; false (and a log line)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Logger.h"
+#include "platform/PixelMaker.h"
 
 namespace {
 
@@ -18,6 +19,13 @@ bool fits(cairo_surface_t* s, int width, int height)
 }
 
 } // namespace
+
+std::shared_ptr<PixelStore> PixelStore::owing(int width, int height, Source source)
+{
+    auto store = std::make_shared<PixelStore>(width, height, std::move(source));
+    PixelMaker::owe(store);
+    return store;
+}
 
 PixelStore::PixelStore(int width, int height, Source source)
     : mWidth(width), mHeight(height), mSource(std::move(source))
@@ -32,8 +40,8 @@ PixelStore::PixelStore(cairo_surface_t* surface)
 
 PixelStore::~PixelStore()
 {
-    if (mSurface)
-        cairo_surface_destroy(mSurface);
+    if (cairo_surface_t* s = mSurface.load())
+        cairo_surface_destroy(s);
 }
 
 cairo_surface_t* PixelStore::blank(int width, int height)
@@ -48,13 +56,17 @@ cairo_surface_t* PixelStore::blank(int width, int height)
 
 cairo_surface_t* PixelStore::surface()
 {
-    if (!mSurface)
-        make();
-    return mSurface;
+    if (cairo_surface_t* s = mSurface.load(std::memory_order_acquire))
+        return s;
+    return make();
 }
 
-void PixelStore::make()
+cairo_surface_t* PixelStore::make()
 {
+    // The maker's thread may be making them right now: wait for it.
+    std::lock_guard<std::mutex> lock(mMaking);
+    if (cairo_surface_t* made = mSurface.load(std::memory_order_relaxed))
+        return made;
     // The source goes once used, and with it whatever it held on to.
     const Source source = std::move(mSource);
     mSource = nullptr;
@@ -68,7 +80,8 @@ void PixelStore::make()
                       " bitmap could not be made; it stays transparent");
         s = blank(mWidth, mHeight);
     }
-    mSurface = s;
+    mSurface.store(s, std::memory_order_release);
+    return s;
 }
 
 std::shared_ptr<PixelStore> PixelStore::copy()

@@ -88,7 +88,10 @@ bool SdlWindow::open()
         SDL_SetWindowMaximumSize(mWindow, std::max(1, MAX_FRAME_SIDE * windowWidth / pixelWidth),
                                  std::max(1, MAX_FRAME_SIDE * windowHeight / pixelHeight));
     updateGeometry();
-    AudioOutput::open();
+    // The device is opened beside the start, never in its way; sounds are
+    // silent (and still complete on time) until it is ready.
+    AudioOutput::openInBackground(
+        [&runtime = mRuntime](std::function<void()> ready) { runtime.postFromAnyThread(std::move(ready)); });
     return true;
 }
 
@@ -149,8 +152,8 @@ bool SdlWindow::ensureTexture()
     if (mTexture)
         SDL_DestroyTexture(mTexture);
     // ARGB8888 has the memory layout of Cairo's native-endian ARGB32.
-    mTexture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, mFrameWidth,
-                                 mFrameHeight);
+    mTexture =
+        SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, mFrameWidth, mFrameHeight);
     if (!mTexture) {
         Logger::error(std::string("cannot make the frame texture: ") + SDL_GetError());
         return false;
@@ -263,6 +266,9 @@ void SdlWindow::present(const std::vector<SDL_Rect>& rects)
         SDL_RenderPresent(mRenderer);
     }
     ++mPresented;
+    mLastPresentedMs = mRuntime.nowMs();
+    if (mPresented == 1)
+        Logger::trace(FIRST_PICTURE_LOG);
 }
 
 std::uint32_t SdlWindow::shownPixel(int x, int y) const
@@ -284,8 +290,7 @@ double SdlWindow::wakeTimeMs() const
     // still has to be drawn; otherwise the loop sleeps until input, a
     // timer or posted work wakes it.
     double wake = mRuntime.nextTimerTimeMs();
-    const bool drawPending =
-        mMustDraw || ChangeCounter::current() != mSeenChanges || !mDamage.approximate().empty();
+    const bool drawPending = mMustDraw || ChangeCounter::current() != mSeenChanges || !mDamage.approximate().empty();
     if (mRuntime.enterFrameListenerCount() > 0 || (drawPending && !mTooLarge && !mOutputFailed))
         wake = std::min(wake, mRuntime.nextFrameTimeMs());
     return wake;

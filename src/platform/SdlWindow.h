@@ -31,6 +31,8 @@ public:
     static constexpr int MAX_FRAME_SIDE = 8192;
     // The longest sleep of the loop while nothing is due.
     static constexpr double MAX_SLEEP_MS = 500;
+    // The trace line of the first picture presented.
+    static constexpr const char* FIRST_PICTURE_LOG = "the window presented its first picture";
 
     // The runtime must run on a real clock and outlive the window.
     SdlWindow(Runtime& runtime, std::string title, int width = 1280, int height = 800);
@@ -38,7 +40,8 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Opens the window (and the audio device); false, logged, on failure.
+    // Opens the window, and starts opening the audio device on a thread of
+    // its own (AudioOutput); false, logged, when the window cannot be opened.
     bool open();
 
     // Runs until the window is closed; returns the process exit code.
@@ -55,6 +58,10 @@ public:
     // them (the changed parts only).
     std::uint64_t presentedFrames() const { return mPresented; }
     std::uint64_t drawnPixels() const { return mDrawnPixels; }
+    // When the last picture was presented, on the runtime's clock (-1
+    // before the first). The first one is also logged (trace), so that a
+    // launcher can time what a child waits for from outside the process.
+    double lastPresentedMs() const { return mLastPresentedMs; }
     // The colour (0xRRGGBB) of frame pixel (x, y) as last presented; 0
     // outside the frame or before the first picture.
     std::uint32_t shownPixel(int x, int y) const;
@@ -98,7 +105,7 @@ private:
     int mMaxFrameHeight = MAX_FRAME_SIDE;
     int mFrameWidth = 0;
     int mFrameHeight = 0;
-    bool mTooLarge = false;    // the window exceeds MAX_FRAME_SIDE pixels
+    bool mTooLarge = false;     // the window exceeds MAX_FRAME_SIDE pixels
     bool mOutputFailed = false; // said once until the size changes
     // The picture, where it is not drawn straight into the framebuffer.
     std::vector<std::uint32_t> mFrame;
@@ -106,6 +113,7 @@ private:
     std::uint64_t mSeenChanges = 0;
     std::uint64_t mPresented = 0;
     std::uint64_t mDrawnPixels = 0;
+    double mLastPresentedMs = -1;
     bool mMustDraw = true;
     bool mQuit = false;
     bool mVideoStarted = false;

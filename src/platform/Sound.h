@@ -14,7 +14,11 @@ struct Mix_Chunk;
 // sends "soundComplete" when the sound has played to its end, timed on the
 // run's clock: with the audio device open the sound is heard, without it
 // (tests, headless runs, machines without audio) it is silent and still
-// completes after its length. Main thread only.
+// completes after its length. The device is opened while the game starts:
+// a sound made or played before it is ready is timed from its header and
+// plays silently; once it is ready, the sounds made before are decoded one
+// at a time after the first frame, so that none is decoded on the start
+// path and none twice. Main thread only.
 class Sound : public EventDispatcher {
 public:
     explicit Sound(std::vector<std::uint8_t> bytes);
@@ -29,8 +33,14 @@ public:
 
     // Channels started by this sound that have not ended yet.
     std::size_t playingChannels() const { return mPlaying.size(); }
+    // Whether the sound is decoded for the device (it is heard when played).
+    bool decoded() const { return mChunk != nullptr; }
 
 private:
+    // The device is ready: the sounds made before it are decoded one at a
+    // time after the first frame.
+    static void decodeWaitingSounds();
+    static void decodeOneWaiting();
     friend class SoundChannel;
     void channelEnded(SoundChannel* channel);
     Mix_Chunk* chunk();

@@ -1,4 +1,8 @@
+#include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <latch>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -182,4 +186,96 @@ TEST(Sound, TheDeviceIsLetGoInSilenceAndTakenAgainForTheNextSound)
     }
     AudioOutput::close();
     ::unsetenv("SDL_AUDIODRIVER");
+}
+
+namespace {
+
+// Opens the device (SDL's dummy driver) on the opening thread once the test
+// lets it, the way the window starts it.
+struct HeldBackOpening {
+    explicit HeldBackOpening(Runtime& runtime, bool deviceExists = true)
+    {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        AudioOutput::openInBackground([&runtime](std::function<void()> fn) { runtime.postFromAnyThread(fn); },
+                                      [this, deviceExists] {
+                                          gate.wait();
+                                          return deviceExists && AudioOutput::openDevice();
+                                      });
+    }
+    ~HeldBackOpening()
+    {
+        AudioOutput::close();
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+    // Lets the opening finish and turns the main thread until it is taken.
+    void finish(HeadlessRuntime& runtime)
+    {
+        gate.count_down();
+        while (AudioOutput::opening()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            runtime.advance(1);
+        }
+    }
+    std::latch gate{1};
+};
+
+} // namespace
+
+// The window starts the device beside the start-up: nothing waits for it,
+// a sound played meanwhile completes on time (silently), and once the
+// device is ready the sounds made before are decoded, one at a time after
+// the first frame, and heard.
+TEST(Sound, SoundsMadeAndPlayedBeforeTheDeviceIsReadyBehaveAndAreDecodedOnceItIs)
+{
+    HeadlessRuntime runtime;
+    Sound early(silentWav(200)), other(silentWav(300));
+    HeldBackOpening opening(runtime);
+    ASSERT_TRUE(AudioOutput::opening()) << "the opening is under way, and nothing waited for it";
+    EXPECT_FALSE(AudioOutput::isOpen());
+    Completions done;
+    done.listen(early.play());
+    runtime.advance(200);
+    EXPECT_EQ(done.count, 1) << "completes on time without the device";
+    EXPECT_FALSE(early.decoded());
+
+    opening.finish(runtime);
+    if (!AudioOutput::isOpen())
+        GTEST_SKIP() << "SDL audio could not be opened";
+    runtime.advance(100);
+    EXPECT_TRUE(early.decoded());
+    EXPECT_TRUE(other.decoded());
+    EXPECT_DOUBLE_EQ(other.length(), 300.0) << "the length read before stays";
+    done.listen(other.play());
+    EXPECT_TRUE(AudioOutput::deviceHeld());
+    runtime.advance(300);
+    EXPECT_EQ(done.count, 2);
+}
+
+// A machine without a device, and a program that ends while the device is
+// still being opened: the sounds stay silent and on time, and closing waits
+// for the opening thread and leaves nothing open.
+TEST(Sound, WithoutADeviceOrWhenClosedWhileOpeningNothingIsLeftOpen)
+{
+    HeadlessRuntime runtime;
+    Sound sound(silentWav(100));
+    {
+        HeldBackOpening opening(runtime, false);
+        opening.finish(runtime);
+        EXPECT_FALSE(AudioOutput::isOpen());
+        Completions done;
+        done.listen(sound.play());
+        runtime.advance(100);
+        EXPECT_EQ(done.count, 1);
+        EXPECT_FALSE(sound.decoded());
+    }
+    {
+        HeldBackOpening opening(runtime);
+        opening.gate.count_down();
+        AudioOutput::close();
+        EXPECT_FALSE(AudioOutput::opening());
+        EXPECT_FALSE(AudioOutput::isOpen());
+        EXPECT_FALSE(AudioOutput::deviceHeld());
+    }
+    runtime.advance(10); // the opening thread's late word finds nothing to take
+    EXPECT_FALSE(AudioOutput::isOpen());
 }
