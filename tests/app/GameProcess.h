@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AsUser.h"
+#include "../platform/AsUser.h"
 
 extern char** environ;
 
