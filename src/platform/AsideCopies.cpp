@@ -108,6 +108,24 @@ bool plainFile(const OpenFolder& folder, const std::string& name, const std::opt
            info.st_nlink == 1 && AtomicFile::FileId{info.st_dev, info.st_ino} == *id;
 }
 
+// The name tried at `attempt` for a copy kept as `aside`: aside, aside-1, ...
+std::string candidate(const std::string& aside, int attempt)
+{
+    return attempt > 0 ? aside + "-" + std::to_string(attempt) : aside;
+}
+
+// Removes `name` once its bytes are kept elsewhere; false, logged, when it
+// cannot be.
+bool removeName(const OpenFolder& folder, const std::string& name)
+{
+    if (::unlinkat(folder.fd(), name.c_str(), 0) != 0) {
+        Logger::error("cannot remove " + folder.shown(name).string() + ": " + std::strerror(errno));
+        return false;
+    }
+    folder.sync();
+    return true;
+}
+
 bool taken(const OpenFolder& folder, const std::string& name)
 {
     struct stat info {};
@@ -118,10 +136,10 @@ bool taken(const OpenFolder& folder, const std::string& name)
 std::string writeCopy(const OpenFolder& folder, const std::string& bytes, const std::string& aside)
 {
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        const std::string candidate = attempt > 0 ? aside + "-" + std::to_string(attempt) : aside;
-        if (taken(folder, candidate))
+        const std::string name = candidate(aside, attempt);
+        if (taken(folder, name))
             continue;
-        return AtomicFile::writeNew(folder, candidate, bytes) ? candidate : std::string();
+        return AtomicFile::writeNew(folder, name, bytes) ? name : std::string();
     }
     Logger::error("no free name to keep " + folder.shown(aside).string());
     return {};
@@ -131,10 +149,10 @@ std::string writeCopy(const OpenFolder& folder, const std::string& bytes, const 
 std::string linkCopy(const OpenFolder& folder, const std::string& name, const std::string& aside)
 {
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        const std::string candidate = attempt > 0 ? aside + "-" + std::to_string(attempt) : aside;
-        if (::linkat(folder.fd(), name.c_str(), folder.fd(), candidate.c_str(), 0) == 0) {
+        const std::string linked = candidate(aside, attempt);
+        if (::linkat(folder.fd(), name.c_str(), folder.fd(), linked.c_str(), 0) == 0) {
             folder.sync();
-            return candidate;
+            return linked;
         }
         if (errno != EEXIST)
             return {};
@@ -182,26 +200,13 @@ std::string AsideCopies::setAside(const OpenFolder& folder, const std::string& n
     std::string kept =
         found.bytes ? earlierCopy(folder, name, sameAsBytes(*found.bytes)) : earlierCopyOfFile(folder, name, found.id);
     before = !kept.empty();
-    if (before) {
-        if (::unlinkat(folder.fd(), name.c_str(), 0) != 0) {
-            Logger::error("cannot remove " + folder.shown(name).string() + ": " + std::strerror(errno));
-            return {};
-        }
-        folder.sync();
-        return kept;
-    }
+    if (before)
+        return removeName(folder, name) ? kept : std::string();
     // A link, or a file with other names, read whole: its bytes are copied
     // and the name alone goes; whatever it points to is not touched.
     if (found.bytes && !plainFile(folder, name, found.id)) {
         kept = writeCopy(folder, *found.bytes, aside);
-        if (kept.empty())
-            return {};
-        if (::unlinkat(folder.fd(), name.c_str(), 0) != 0) {
-            Logger::error("cannot remove " + folder.shown(name).string() + ": " + std::strerror(errno));
-            return {};
-        }
-        folder.sync();
-        return kept;
+        return !kept.empty() && removeName(folder, name) ? kept : std::string();
     }
     // The plain file read, or what was not read (too large, not a file):
     // the entry itself moves, so nothing is lost and nothing is copied.

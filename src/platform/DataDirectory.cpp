@@ -22,13 +22,8 @@ std::filesystem::path& overridePath()
     return path;
 }
 
-// The folder given by useFolder: set (even to none, with a reason) or not.
-bool& folderGiven()
-{
-    static bool given = false;
-    return given;
-}
-
+// The folder given by useFolder, or none with the reason; given at all
+// when either is set.
 std::shared_ptr<OpenFolder>& givenFolder()
 {
     static std::shared_ptr<OpenFolder> folder;
@@ -39,6 +34,11 @@ std::string& whyNoGivenFolder()
 {
     static std::string why;
     return why;
+}
+
+bool folderGiven()
+{
+    return givenFolder() || !whyNoGivenFolder().empty();
 }
 
 std::string environment(const char* name)
@@ -151,9 +151,18 @@ std::shared_ptr<OpenFolder> DataDirectory::folder(std::string* whyNone)
 void DataDirectory::useFolder(std::shared_ptr<OpenFolder> folder, const std::string& whyNone)
 {
     std::lock_guard<std::mutex> lock(overrideMutex());
-    folderGiven() = folder || !whyNone.empty();
     givenFolder() = std::move(folder);
     whyNoGivenFolder() = whyNone;
+}
+
+std::filesystem::path DataDirectory::folderPath()
+{
+    {
+        std::lock_guard<std::mutex> lock(overrideMutex());
+        if (givenFolder())
+            return givenFolder()->path();
+    }
+    return path();
 }
 
 std::string DataDirectory::whyNotWritable()

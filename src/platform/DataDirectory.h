@@ -39,6 +39,8 @@ public:
     // hands over the folder it locked. A null folder means none can be used;
     // `whyNone` says why. useFolder({}, {}) returns to the directory in use.
     static void useFolder(std::shared_ptr<OpenFolder> folder, const std::string& whyNone = {});
+    // The name of that folder, without opening it: for naming its files.
+    static std::filesystem::path folderPath();
 
     // Why nothing can be saved in the stores' folder, naming the call that
     // failed; empty when it can. Tried for real, with a write that needs

@@ -54,17 +54,14 @@ int OpenFolder::openForReading() const
     return ::openat(mFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
-std::vector<std::string> OpenFolder::names(std::string* why) const
+std::vector<std::string> OpenFolder::names() const
 {
     std::vector<std::string> result;
     const int fd = openForReading();
     DIR* listing = fd < 0 ? nullptr : ::fdopendir(fd);
     if (!listing) {
-        const int failure = errno;
         if (fd >= 0)
             ::close(fd);
-        if (why)
-            *why = "cannot list the folder " + mPath.string() + " (" + std::strerror(failure) + ")";
         return result;
     }
     while (const dirent* entry = ::readdir(listing)) {

@@ -33,9 +33,8 @@ public:
     // A file of the folder as messages show it.
     std::filesystem::path shown(const std::string& name) const { return mPath / name; }
 
-    // The names in the folder; empty (with the reason in `why`) when it
-    // cannot be listed.
-    std::vector<std::string> names(std::string* why = nullptr) const;
+    // The names in the folder; empty when it cannot be listed.
+    std::vector<std::string> names() const;
     // Makes the folder's entries durable; best effort (a folder that cannot
     // be read cannot be synced).
     void sync() const;

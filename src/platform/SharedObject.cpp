@@ -114,14 +114,15 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(const std::string& name, co
         Logger::error("refused store name \"" + name + "\"");
         throw std::invalid_argument("invalid store name: " + name);
     }
-    std::string whyNoFolder;
-    std::shared_ptr<OpenFolder> folder = DataDirectory::folder(&whyNoFolder);
     const std::string fileName = name + ".json";
-    std::filesystem::path path = folder ? folder->shown(fileName) : DataDirectory::path() / fileName;
+    const std::filesystem::path path = DataDirectory::folderPath() / fileName;
     auto& stores = openStores();
     auto it = stores.find(path);
     if (it != stores.end())
         return it->second;
+    // Opened only for a store not open yet: opening may make the folder.
+    std::string whyNoFolder;
+    std::shared_ptr<OpenFolder> folder = DataDirectory::folder(&whyNoFolder);
     std::shared_ptr<SharedObject> store(new SharedObject(name, path, knownKeys));
     store->mFolder = std::move(folder);
     store->mFileName = fileName;
@@ -229,8 +230,8 @@ void SharedObject::setAside(const std::string& reason, const AsideCopies::Found&
 {
     const std::string unreadable = "store " + mPath.string() + " is unreadable (" + reason + ")";
     if (mFolder->readOnly()) {
+        // Every save is refused there anyway, with the folder's reason.
         Logger::error(unreadable + "; starting empty, its file left as it is: " + mFolder->readOnlyBecause());
-        mWriteBlocked = true;
         return;
     }
     bool before = false;
@@ -261,11 +262,6 @@ bool SharedObject::flush()
 {
     if (!mFolder) {
         reportFailure(mWhyNoFolder);
-        return false;
-    }
-    if (mFolder->readOnly()) {
-        reportFailure("nothing is changed in the folder " + mFolder->path().string() + ": " +
-                      mFolder->readOnlyBecause());
         return false;
     }
     if (mWriteBlocked) {
